@@ -1,0 +1,299 @@
+#include "AcDbDatabase.h"
+
+#include "AcDbJsonFiler.h"
+#include "AcDbOpen.h"
+
+#include <nlohmann/json.hpp>
+
+
+namespace {
+std::set<const AcDbDatabase*>& liveDatabases()
+{
+    static std::set<const AcDbDatabase*> s;
+    return s;
+}
+} // namespace
+
+const AcDbObjectId AcDbObjectId::kNull;
+
+bool AcDbObjectId::isValid() const
+{
+    return m_value != 0 && AcDbDatabase::isLive(m_db) && m_db->hasObject(m_value);
+}
+
+bool AcDbObjectId::isErased() const { return isValid() && m_db->isErased(m_value); }
+
+const wchar_t* acadErrorStatusText(Acad::ErrorStatus es)
+{
+    switch (es) {
+    case Acad::eOk: return L"eOk";
+    case Acad::eNotImplementedYet: return L"eNotImplementedYet";
+    case Acad::eNotApplicable: return L"eNotApplicable";
+    case Acad::eInvalidInput: return L"eInvalidInput";
+    case Acad::eOutOfRange: return L"eOutOfRange";
+    case Acad::eInvalidOpenState: return L"eInvalidOpenState";
+    case Acad::eKeyNotFound: return L"eKeyNotFound";
+    case Acad::eDuplicateKey: return L"eDuplicateKey";
+    case Acad::eNullObjectId: return L"eNullObjectId";
+    case Acad::eNullObjectPointer: return L"eNullObjectPointer";
+    case Acad::eFileAccessErr: return L"eFileAccessErr";
+    case Acad::eFileNotFound: return L"eFileNotFound";
+    case Acad::eBadDwgFile: return L"eBadDwgFile";
+    case Acad::eWrongDatabase: return L"eWrongDatabase";
+    case Acad::eNotInDatabase: return L"eNotInDatabase";
+    case Acad::eAlreadyInDb: return L"eAlreadyInDb";
+    case Acad::eWrongObjectType: return L"eWrongObjectType";
+    case Acad::eUnknownHandle: return L"eUnknownHandle";
+    case Acad::eRegappIdNotFound: return L"eRegappIdNotFound";
+    case Acad::eWasErased: return L"eWasErased";
+    case Acad::eWasOpenedForWrite: return L"eWasOpenedForWrite";
+    case Acad::eWasOpenedForRead: return L"eWasOpenedForRead";
+    case Acad::eWasNotOpenedForWrite: return L"eWasNotOpenedForWrite";
+    case Acad::eNotOpenForWrite: return L"eNotOpenForWrite";
+    case Acad::eWasOpenedForNotify: return L"eWasOpenedForNotify";
+    case Acad::eUpgradeRefused: return L"eUpgradeRefused";
+    }
+    return L"unknown status";
+}
+
+// ---------------------------------------------------------------- database
+
+AcDbDatabase::AcDbDatabase()
+{
+    liveDatabases().insert(this);
+    AcDbLayerTableRecord zero;
+    zero.name = L"0";
+    addLayer(zero);
+}
+
+AcDbDatabase::~AcDbDatabase()
+{
+    liveDatabases().erase(this);
+    if (acdbHostApplicationServices()->workingDatabase() == this)
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+bool AcDbDatabase::isLive(const AcDbDatabase* db) { return db && liveDatabases().count(db) != 0; }
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
+{
+    if (!obj)
+        return Acad::eNullObjectPointer;
+    if (obj->m_db)
+        return Acad::eAlreadyInDb;
+    const std::uint64_t h = m_nextHandle++;
+    obj->m_db = this;
+    obj->m_id = AcDbObjectId(this, h);
+    obj->m_writer = true;
+    noteOpened();
+    m_objects[h].object.reset(obj);
+    id = obj->m_id;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::appendToModelSpace(AcDbEntity* entity, AcDbObjectId& id)
+{
+    const Acad::ErrorStatus es = addAcDbObject(id, entity);
+    if (es != Acad::eOk)
+        return es;
+    m_modelSpace.push_back(id.asOldId());
+    m_modelSpaceSet.insert(id.asOldId());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::insertLoaded(std::uint64_t handle, std::unique_ptr<AcDbObject> obj,
+                                             bool inModelSpace)
+{
+    if (handle == 0 || m_objects.count(handle))
+        return Acad::eDuplicateKey;
+    obj->m_db = this;
+    obj->m_id = AcDbObjectId(this, handle);
+    m_objects[handle].object = std::move(obj);
+    if (inModelSpace) {
+        m_modelSpace.push_back(handle);
+        m_modelSpaceSet.insert(handle);
+    }
+    if (handle >= m_nextHandle)
+        m_nextHandle = handle + 1;
+    return Acad::eOk;
+}
+
+AcDbObjectIdArray AcDbDatabase::modelSpace(bool includeErased) const
+{
+    AcDbObjectIdArray ids;
+    for (std::uint64_t h : m_modelSpace) {
+        auto it = m_objects.find(h);
+        if (it == m_objects.end())
+            continue;
+        if (!includeErased && it->second.object->m_erased)
+            continue;
+        ids.append(AcDbObjectId(const_cast<AcDbDatabase*>(this), h));
+    }
+    return ids;
+}
+
+AcDbObjectIdArray AcDbDatabase::allObjects(bool includeErased) const
+{
+    AcDbObjectIdArray ids;
+    for (const auto& [h, slot] : m_objects)
+        if (includeErased || !slot.object->m_erased)
+            ids.append(AcDbObjectId(const_cast<AcDbDatabase*>(this), h));
+    return ids;
+}
+
+bool AcDbDatabase::isInModelSpace(const AcDbObjectId& id) const
+{
+    return id.database() == this && m_modelSpaceSet.count(id.asOldId()) != 0;
+}
+
+bool AcDbDatabase::isErased(std::uint64_t h) const
+{
+    auto it = m_objects.find(h);
+    return it != m_objects.end() && it->second.object->m_erased;
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool /*createIfNotFound*/,
+                                                const AcDbHandle& handle) const
+{
+    if (handle.isNull() || !m_objects.count(handle.value()))
+        return Acad::eUnknownHandle;
+    id = AcDbObjectId(const_cast<AcDbDatabase*>(this), handle.value());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::openObject(AcDbObject*& obj, const AcDbObjectId& id, AcDb::OpenMode mode,
+                                           bool openErased)
+{
+    if (id.isNull())
+        return Acad::eNullObjectId;
+    if (id.database() != this)
+        return Acad::eWrongDatabase;
+    auto it = m_objects.find(id.asOldId());
+    if (it == m_objects.end())
+        return Acad::eUnknownHandle;
+    AcDbObject* o = it->second.object.get();
+    if (o->m_erased && !openErased)
+        return Acad::eWasErased;
+    if (o->m_writer)
+        return Acad::eWasOpenedForWrite;
+    if (mode == AcDb::kForWrite) {
+        if (o->m_readers > 0)
+            return Acad::eWasOpenedForRead;
+        o->m_writer = true;
+    } else {
+        ++o->m_readers;
+    }
+    noteOpened();
+    obj = o;
+    return Acad::eOk;
+}
+
+AcDbObjectIdArray AcDbDatabase::openObjectIds() const
+{
+    AcDbObjectIdArray ids;
+    for (const auto& [h, slot] : m_objects)
+        if (slot.object->m_writer || slot.object->m_readers > 0)
+            ids.append(AcDbObjectId(const_cast<AcDbDatabase*>(this), h));
+    return ids;
+}
+
+void AcDbDatabase::setUpgradeOpenRefused(const AcDbObjectId& id, bool refused)
+{
+    auto it = m_objects.find(id.asOldId());
+    if (id.database() == this && it != m_objects.end())
+        it->second.refuseUpgrade = refused;
+}
+
+bool AcDbDatabase::consumeUpgradeRefusal(const AcDbObject* obj)
+{
+    auto it = m_objects.find(obj->m_id.asOldId());
+    if (it != m_objects.end() && it->second.refuseUpgrade)
+        return true;
+    if (m_refuseUpgrades > 0) {
+        --m_refuseUpgrades;
+        return true;
+    }
+    return false;
+}
+
+bool AcDbDatabase::hasLayer(const CString& name) const { return m_layers.count(name) != 0; }
+
+Acad::ErrorStatus AcDbDatabase::getLayer(const CString& name, AcDbLayerTableRecord& rec) const
+{
+    auto it = m_layers.find(name);
+    if (it == m_layers.end())
+        return Acad::eKeyNotFound;
+    rec = it->second;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::addLayer(const AcDbLayerTableRecord& rec)
+{
+    if (rec.name.IsEmpty())
+        return Acad::eInvalidInput;
+    if (m_layers.count(rec.name))
+        return Acad::eDuplicateKey;
+    m_layers[rec.name] = rec;
+    m_layerOrder.push_back(rec.name);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setLayer(const AcDbLayerTableRecord& rec)
+{
+    auto it = m_layers.find(rec.name);
+    if (it == m_layers.end())
+        return Acad::eKeyNotFound;
+    it->second = rec;
+    return Acad::eOk;
+}
+
+std::vector<AcDbLayerTableRecord> AcDbDatabase::layers() const
+{
+    std::vector<AcDbLayerTableRecord> v;
+    for (const auto& n : m_layerOrder)
+        v.push_back(m_layers.at(n));
+    return v;
+}
+
+Acad::ErrorStatus AcDbDatabase::registerApp(const CString& appName)
+{
+    if (appName.IsEmpty())
+        return Acad::eInvalidInput;
+    m_regApps.insert(appName);
+    return Acad::eOk;
+}
+
+// ---------------------------------------------------------------- open API
+
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, const AcDbObjectId& id, AcDb::OpenMode mode, bool openErased)
+{
+    if (id.isNull())
+        return Acad::eNullObjectId;
+    if (!AcDbDatabase::isLive(id.database()))
+        return Acad::eUnknownHandle;
+    return id.database()->openObject(obj, id, mode, openErased);
+}
+
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, const AcDbObjectId& id, AcDb::OpenMode mode, bool openErased)
+{
+    return acdbOpenObject(obj, id, mode, openErased);
+}
+
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, const AcDbObjectId& id, AcDb::OpenMode mode, bool openErased)
+{
+    return acdbOpenObject<AcDbEntity>(ent, id, mode, openErased);
+}
+
+int acdbOpenObjectCount()
+{
+    int n = 0;
+    for (const AcDbDatabase* db : liveDatabases())
+        n += db->numOpenObjects();
+    return n;
+}
+
+AcDbHostApplicationServices* acdbHostApplicationServices()
+{
+    static AcDbHostApplicationServices services;
+    return &services;
+}

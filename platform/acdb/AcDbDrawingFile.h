@@ -1,0 +1,34 @@
+// The drawing file: a whole database as versioned JSON.
+//
+//   { "format": "vx-drawing", "version": 1, "handseed": N,
+//     "layers":  [ {"name", "color", "linetype", "off", "frozen"} ],
+//     "regapps": [ "name", ... ],
+//     "storeys": [ {"id", "name"} ],
+//     "objects": [ {"handle", "class", "modelSpace", <class sections>} ] }
+//
+// Objects keep their handles, so ids, and every reference between objects,
+// survive a save and a load unchanged. Model-space objects are listed in
+// model-space order.
+//
+// Reading is all or nothing: a broken file yields no database and a message
+// that names the file and the JSON path of the fault. Writing goes to a
+// temporary file beside the target that replaces it only when complete.
+#pragma once
+
+#include "AcDbDatabase.h"
+#include "mfc/CString.h"
+
+#include <memory>
+#include <string>
+
+class AcDbDrawingFile {
+public:
+    static constexpr const char* kFormat = "vx-drawing";
+    static constexpr int kVersion = 1;
+
+    static std::unique_ptr<AcDbDatabase> read(const CString& path, CString& error);
+    static std::unique_ptr<AcDbDatabase> readFromText(const std::string& text, const CString& sourceName,
+                                                      CString& error);
+    static Acad::ErrorStatus write(const AcDbDatabase& db, const CString& path, CString& error);
+    static std::string writeToText(const AcDbDatabase& db);
+};

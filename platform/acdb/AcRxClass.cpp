@@ -1,0 +1,63 @@
+#include "AcRxClass.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace {
+std::map<std::string, AcRxClass*>& registry()
+{
+    static std::map<std::string, AcRxClass*> r;
+    return r;
+}
+
+std::string upper(std::string s)
+{
+    for (auto& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+} // namespace
+
+AcRxClass::AcRxClass(const char* name, const char* dxfName, AcRxClass* parent, Constructor ctor)
+    : m_name(name), m_dxfName(dxfName ? dxfName : name), m_parent(parent), m_ctor(ctor)
+{
+    registry()[m_name] = this;
+}
+
+bool AcRxClass::isDerivedFrom(const AcRxClass* other) const
+{
+    for (const AcRxClass* c = this; c; c = c->m_parent)
+        if (c == other)
+            return true;
+    return false;
+}
+
+AcRxClass* AcRxClass::find(const std::string& name)
+{
+    auto it = registry().find(name);
+    return it == registry().end() ? nullptr : it->second;
+}
+
+AcRxClass* AcRxClass::findByDxfName(const std::string& dxfName)
+{
+    const std::string key = upper(dxfName);
+    for (auto& [n, c] : registry())
+        if (upper(c->dxfName()) == key)
+            return c;
+    return nullptr;
+}
+
+std::vector<AcRxClass*> AcRxClass::all()
+{
+    std::vector<AcRxClass*> v;
+    for (auto& [n, c] : registry())
+        v.push_back(c);
+    return v;
+}
+
+AcRxClass* AcRxObject::desc()
+{
+    static AcRxClass cls("AcRxObject", "AcRxObject", nullptr, nullptr);
+    return &cls;
+}

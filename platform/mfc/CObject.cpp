@@ -1,0 +1,7 @@
+#include "CObject.h"
+
+CRuntimeClass* CObject::GetThisClass()
+{
+    static CRuntimeClass rc{"CObject", nullptr};
+    return &rc;
+}

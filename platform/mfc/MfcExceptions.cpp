@@ -1,0 +1,7 @@
+#include "MfcExceptions.h"
+
+void AfxThrowInvalidArgException()
+{
+    static CInvalidArgException theException;
+    throw &theException;
+}
