@@ -1,0 +1,7 @@
+#include "ProjectVar.h"
+
+CProjectVar* CProjectVar::Instance()
+{
+    static CProjectVar instance;
+    return &instance;
+}
