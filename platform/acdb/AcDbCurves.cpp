@@ -15,6 +15,13 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbLine, AcDbCurve, "LINE")
 ACRX_DXF_DEFINE_MEMBERS(AcDbArc, AcDbCurve, "ARC")
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, "LWPOLYLINE")
 
+void acdbRegisterHostClasses()
+{
+    AcDbLine::desc();
+    AcDbArc::desc();
+    AcDbPolyline::desc();
+}
+
 namespace {
 constexpr double kPi = std::numbers::pi;
 

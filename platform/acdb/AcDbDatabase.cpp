@@ -81,6 +81,14 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
         return Acad::eNullObjectPointer;
     if (obj->m_db)
         return Acad::eAlreadyInDb;
+    // A new object may have been given a layer or extended data before it
+    // had a database; the database takes it only when they fit its tables,
+    // so every drawing it saves can be read again.
+    if (const AcDbEntity* ent = AcDbEntity::cast(obj); ent && !hasLayer(ent->layer()))
+        return Acad::eKeyNotFound;
+    for (const CString& app : obj->xDataApps())
+        if (!isAppRegistered(app))
+            return Acad::eRegappIdNotFound;
     const std::uint64_t h = m_nextHandle++;
     obj->m_db = this;
     obj->m_id = AcDbObjectId(this, h);

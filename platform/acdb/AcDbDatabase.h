@@ -36,7 +36,8 @@ public:
 
     // Takes ownership of obj and gives it the next handle. The object is left
     // open for write; the caller closes it. On failure ownership stays with
-    // the caller.
+    // the caller: eKeyNotFound for an entity whose layer the database lacks,
+    // eRegappIdNotFound for extended data of an unregistered application.
     Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* obj);
     // addAcDbObject, and the entity joins the end of model space.
     Acad::ErrorStatus appendToModelSpace(AcDbEntity* entity, AcDbObjectId& id);

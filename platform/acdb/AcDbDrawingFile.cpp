@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -26,6 +27,37 @@ json layersToJson(const AcDbDatabase& db)
         a.push_back(o);
     }
     return a;
+}
+
+// A loaded object must fit the drawing's tables as the database demands of
+// every object it takes: its layer exists and its extended data belongs to
+// registered applications.
+void checkAgainstTables(const AcDbDatabase& db, const AcDbObject& obj, const std::string& place)
+{
+    if (const AcDbEntity* ent = AcDbEntity::cast(&obj); ent && !db.hasLayer(ent->layer()))
+        throw AcDbFileError(place + "/AcDbEntity/layer",
+                            "layer \"" + ent->layer().ToUtf8() + "\" is not in the layer table");
+    for (const CString& app : obj.xDataApps())
+        if (!db.isAppRegistered(app))
+            throw AcDbFileError(place + "/AcDbObject/xdata/" + app.ToUtf8(), "application not registered");
+}
+
+// The first number JSON cannot hold (NaN, infinity), by its place; "" when
+// there is none.
+std::string findNonFinite(const json& v, const std::string& place)
+{
+    if (v.is_number_float())
+        return std::isfinite(v.get<double>()) ? std::string() : (place.empty() ? "/" : place);
+    if (v.is_array()) {
+        for (size_t i = 0; i < v.size(); ++i)
+            if (auto at = findNonFinite(v[i], place + "/" + std::to_string(i)); !at.empty())
+                return at;
+    } else if (v.is_object()) {
+        for (auto it = v.begin(); it != v.end(); ++it)
+            if (auto at = findNonFinite(it.value(), place + "/" + it.key()); !at.empty())
+                return at;
+    }
+    return std::string();
 }
 
 const json& member(const json& o, const char* key, const std::string& place)
@@ -69,6 +101,10 @@ std::string AcDbDrawingFile::writeToText(const AcDbDatabase& db)
         if (!db.m_modelSpaceSet.count(h))
             writeObject(h, slot.object.get(), false);
     doc["objects"] = objects;
+    // JSON has no NaN or infinity; written as null they would make the
+    // whole drawing unreadable, so such a drawing is not written at all.
+    if (const std::string at = findNonFinite(doc, ""); !at.empty())
+        throw AcDbFileError(at, "number is not finite");
     return doc.dump(1);
 }
 
@@ -143,9 +179,11 @@ std::unique_ptr<AcDbDatabase> AcDbDrawingFile::readFromText(const std::string& t
         const json& objects = member(doc, "objects", "");
         if (!objects.is_array())
             throw AcDbFileError("/objects", "expected a list");
+        std::vector<AcDbJsonInFiler::Reference> references;
         for (size_t i = 0; i < objects.size(); ++i) {
             const std::string place = "/objects/" + std::to_string(i);
-            const AcDbJsonInFiler f(objects[i], db.get(), place);
+            AcDbJsonInFiler f(objects[i], db.get(), place);
+            f.collectReferences(&references);
             const AcDbHandle h = f.readHandle("handle");
             if (h.isNull())
                 f.fail("handle", "handle 0 is not allowed");
@@ -161,9 +199,15 @@ std::unique_ptr<AcDbDatabase> AcDbDrawingFile::readFromText(const std::string& t
             if (inModelSpace && !AcDbEntity::cast(obj.get()))
                 f.fail("modelSpace", "only entities can be in model space");
             obj->dwgInFields(f);
+            checkAgainstTables(*db, *obj, place);
             if (db->insertLoaded(h.value(), std::move(obj), inModelSpace) != Acad::eOk)
                 f.fail("handle", "handle " + std::to_string(h.value()) + " is used twice");
         }
+        // Every reference must name an object of the file (erased ones
+        // included: they are kept).
+        for (const auto& ref : references)
+            if (!db->hasObject(ref.handle))
+                throw AcDbFileError(ref.place, "no object has handle " + std::to_string(ref.handle));
         if (doc.contains("handseed")) {
             const json& hs = doc["handseed"];
             if (!hs.is_number_unsigned())
@@ -197,7 +241,13 @@ std::unique_ptr<AcDbDatabase> AcDbDrawingFile::read(const CString& path, CString
 Acad::ErrorStatus AcDbDrawingFile::write(const AcDbDatabase& db, const CString& path, CString& error)
 {
     const std::string target = path.ToUtf8();
-    const std::string text = writeToText(db) + "\n";
+    std::string text;
+    try {
+        text = writeToText(db) + "\n";
+    } catch (const AcDbFileError& e) {
+        error = CString(target + ": the drawing cannot be saved: " + e.what());
+        return Acad::eInvalidInput;
+    }
     const std::string tmp = target + ".tmp" + std::to_string(::getpid());
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) {

@@ -11,8 +11,13 @@
 // model-space order.
 //
 // Reading is all or nothing: a broken file yields no database and a message
-// that names the file and the JSON path of the fault. Writing goes to a
-// temporary file beside the target that replaces it only when complete.
+// that names the file and the JSON path of the fault. Besides the syntax
+// and the kinds of values, the reader checks what the database itself
+// guarantees: every handle read as a reference names an object of the
+// file, entities lie on layers of the layer table, and extended data
+// belongs to registered applications. Writing goes to a
+// temporary file beside the target that replaces it only when complete; a
+// drawing that cannot be written whole is not written at all.
 #pragma once
 
 #include "AcDbDatabase.h"
@@ -30,5 +35,7 @@ public:
     static std::unique_ptr<AcDbDatabase> readFromText(const std::string& text, const CString& sourceName,
                                                       CString& error);
     static Acad::ErrorStatus write(const AcDbDatabase& db, const CString& path, CString& error);
+    // Throws AcDbFileError (with the place) for a drawing that JSON cannot
+    // hold: a number that is not finite.
     static std::string writeToText(const AcDbDatabase& db);
 };

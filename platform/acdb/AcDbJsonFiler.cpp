@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 
 using nlohmann::json;
 
@@ -88,7 +89,15 @@ AcDbJsonInFiler AcDbJsonInFiler::section(const char* className) const
 {
     if (!m_obj->contains(className))
         fail(className, "missing section");
-    return AcDbJsonInFiler((*m_obj)[className], m_db, placeOf(className));
+    AcDbJsonInFiler sub((*m_obj)[className], m_db, placeOf(className));
+    sub.m_refs = m_refs;
+    return sub;
+}
+
+void AcDbJsonInFiler::noteReference(std::uint64_t handle, const std::string& place) const
+{
+    if (m_refs && handle != 0)
+        m_refs->push_back({handle, place});
 }
 
 const json& AcDbJsonInFiler::get(const char* key) const
@@ -100,6 +109,14 @@ const json& AcDbJsonInFiler::get(const char* key) const
 }
 
 namespace {
+bool fitsInt(const json& v)
+{
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    const std::int64_t i = v.get<std::int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+
 double finite(const json& v, const std::string& place)
 {
     if (!v.is_number())
@@ -170,6 +187,7 @@ AcDbHandle AcDbJsonInFiler::readHandle(const char* key) const
 AcDbObjectId AcDbJsonInFiler::readId(const char* key) const
 {
     const AcDbHandle h = readHandle(key);
+    noteReference(h.value(), placeOf(key));
     return h.isNull() ? AcDbObjectId() : AcDbObjectId(m_db, h.value());
 }
 
@@ -183,6 +201,7 @@ AcArray<AcDbObjectId> AcDbJsonInFiler::readIds(const char* key) const
         if (!v[i].is_number_unsigned())
             throw AcDbFileError(placeOf(key) + "/" + std::to_string(i), "expected a handle (non-negative integer)");
         const auto h = v[i].get<std::uint64_t>();
+        noteReference(h, placeOf(key) + "/" + std::to_string(i));
         ids.append(h ? AcDbObjectId(m_db, h) : AcDbObjectId());
     }
     return ids;
@@ -195,8 +214,8 @@ AcArray<int> AcDbJsonInFiler::readInts(const char* key) const
         fail(key, "expected a list of integers");
     AcArray<int> out;
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number_integer())
-            throw AcDbFileError(placeOf(key) + "/" + std::to_string(i), "expected an integer");
+        if (!v[i].is_number_integer() || !fitsInt(v[i]))
+            throw AcDbFileError(placeOf(key) + "/" + std::to_string(i), "expected an integer (32-bit)");
         out.append(v[i].get<int>());
     }
     return out;

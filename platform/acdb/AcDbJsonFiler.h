@@ -101,6 +101,17 @@ public:
     CString readString(const char* key, const CString& def) const;
 
     AcDbDatabase* database() const { return m_db; }
+    // The drawing reader collects every handle read as an object reference,
+    // with its place, to report references to objects the file lacks. A
+    // section shares the list of the filer it was taken from.
+    struct Reference {
+        std::uint64_t handle;
+        std::string place;
+    };
+    void collectReferences(std::vector<Reference>* refs) { m_refs = refs; }
+    // Records a reference read by other means than readId (handles inside
+    // typed lists); null handles are no reference.
+    void noteReference(std::uint64_t handle, const std::string& place) const;
     const std::string& place() const { return m_place; }
     std::string placeOf(const char* key) const { return m_place + "/" + key; }
     [[noreturn]] void fail(const char* key, const std::string& what) const;
@@ -115,4 +126,5 @@ private:
     const nlohmann::json* m_obj;
     AcDbDatabase* m_db;
     std::string m_place;
+    std::vector<Reference>* m_refs = nullptr; // not owned
 };

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <memory>
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObject, AcRxObject)
@@ -199,12 +200,18 @@ AcDbTypedValueList typedListFromJson(const nlohmann::json& arr, const std::strin
             list.push_back(AcDbTypedValue::real(v.get<double>()));
             break;
         case AcDbTypedValue::kInt16:
-        case AcDbTypedValue::kInt32:
-            if (!v.is_number_integer())
-                throw AcDbFileError(at + "/1", "expected an integer");
-            list.push_back(code == AcDbTypedValue::kInt16 ? AcDbTypedValue::int16(v.get<int>())
-                                                          : AcDbTypedValue::int32(v.get<std::int64_t>()));
+        case AcDbTypedValue::kInt32: {
+            // Out of range would be cut to 16 or 32 bits: another value.
+            const bool is16 = code == AcDbTypedValue::kInt16;
+            const std::int64_t lo = is16 ? INT16_MIN : INT32_MIN, hi = is16 ? INT16_MAX : INT32_MAX;
+            if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(hi)) ||
+                v.get<std::int64_t>() < lo || v.get<std::int64_t>() > hi)
+                throw AcDbFileError(at + "/1", std::string("expected an integer of ") + (is16 ? "16" : "32") +
+                                                   " bits for item code " + std::to_string(code));
+            list.push_back(is16 ? AcDbTypedValue::int16(static_cast<int>(v.get<std::int64_t>()))
+                                : AcDbTypedValue::int32(v.get<std::int64_t>()));
             break;
+        }
         default:
             throw AcDbFileError(at + "/0", "unknown item code " + std::to_string(code));
         }
@@ -252,6 +259,16 @@ void AcDbObject::dwgInFields(const AcDbJsonInFiler& filer)
                              : std::map<CString, AcDbTypedValueList>();
     m_records = f.has("records") ? namedListsFromJson(f.readJson("records"), f.placeOf("records"))
                                  : std::map<CString, AcDbTypedValueList>();
+    // Handles inside the lists are references to other objects of the file.
+    auto noteHandles = [&f](const std::map<CString, AcDbTypedValueList>& lists, const char* key) {
+        for (const auto& [name, list] : lists)
+            for (size_t i = 0; i < list.size(); ++i)
+                if (list[i].isHandle())
+                    f.noteReference(list[i].asHandle().value(),
+                                    f.placeOf(key) + "/" + name.ToUtf8() + "/" + std::to_string(i) + "/1");
+    };
+    noteHandles(m_xdata, "xdata");
+    noteHandles(m_records, "records");
 }
 
 AcDbObject* AcDbObject::clone() const

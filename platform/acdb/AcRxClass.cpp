@@ -11,6 +11,14 @@ std::map<std::string, AcRxClass*>& registry()
     return r;
 }
 
+// The host's own concrete classes (defined with the curves) are known by
+// name from the start, not only once an object of theirs was made.
+void ensureHostClasses()
+{
+    static const bool registered = (acdbRegisterHostClasses(), true);
+    (void)registered;
+}
+
 std::string upper(std::string s)
 {
     for (auto& c : s)
@@ -35,12 +43,14 @@ bool AcRxClass::isDerivedFrom(const AcRxClass* other) const
 
 AcRxClass* AcRxClass::find(const std::string& name)
 {
+    ensureHostClasses();
     auto it = registry().find(name);
     return it == registry().end() ? nullptr : it->second;
 }
 
 AcRxClass* AcRxClass::findByDxfName(const std::string& dxfName)
 {
+    ensureHostClasses();
     const std::string key = upper(dxfName);
     for (auto& [n, c] : registry())
         if (upper(c->dxfName()) == key)
@@ -50,6 +60,7 @@ AcRxClass* AcRxClass::findByDxfName(const std::string& dxfName)
 
 std::vector<AcRxClass*> AcRxClass::all()
 {
+    ensureHostClasses();
     std::vector<AcRxClass*> v;
     for (auto& [n, c] : registry())
         v.push_back(c);

@@ -37,6 +37,10 @@ private:
     Constructor m_ctor;
 };
 
+// Registers the host's own concrete classes (line, arc, polyline); the
+// lookups above call it, so those classes are always found.
+void acdbRegisterHostClasses();
+
 class AcRxObject {
 public:
     virtual ~AcRxObject() = default;

@@ -7,6 +7,7 @@
 
 #include "MfcExceptions.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 

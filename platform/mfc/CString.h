@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <ostream>
+#include <compare>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,10 @@ public:
     friend bool operator!=(const CString& a, const wchar_t* b) { return !(a == b); }
     friend bool operator!=(const wchar_t* a, const CString& b) { return !(b == a); }
     friend bool operator<(const CString& a, const CString& b) { return a.m_s < b.m_s; }
+    // Three-way order by text, so that std::pair, std::tuple and defaulted
+    // comparisons order CStrings by their characters, not by the pointer the
+    // implicit LPCTSTR conversion would give.
+    friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_s <=> b.m_s; }
 
     int Compare(const wchar_t* s) const;
     int CompareNoCase(const wchar_t* s) const;

@@ -1,5 +1,7 @@
 #include "CSlotRecord.h"
 
+#include <cstdint>
+
 bool CSlotRecord::readFrom(const AcDbObject* obj)
 {
     m_slots.clear();
@@ -34,6 +36,11 @@ Acad::ErrorStatus CSlotRecord::writeTo(AcDbObject* obj) const
 {
     if (!obj)
         return Acad::eNullObjectPointer;
+    // Slot numbers are stored in 16 bits: a larger one would come back as
+    // another slot.
+    for (const auto& [slot, hs] : m_slots)
+        if (slot < INT16_MIN || slot > INT16_MAX)
+            return Acad::eOutOfRange;
     AcDbTypedValueList items;
     for (const auto& [slot, hs] : m_slots) {
         items.push_back(AcDbTypedValue::int16(slot));

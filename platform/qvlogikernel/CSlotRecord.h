@@ -29,7 +29,8 @@ public:
     // record) when the object carries no record of this name or it is
     // malformed.
     bool readFrom(const AcDbObject* obj);
-    // Writes the record onto an object open for write.
+    // Writes the record onto an object open for write; eOutOfRange (and
+    // nothing written) when a slot number does not fit in 16 bits.
     Acad::ErrorStatus writeTo(AcDbObject* obj) const;
 
     bool hasSlot(int slot) const { return m_slots.count(slot) != 0; }

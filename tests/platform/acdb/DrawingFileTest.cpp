@@ -1,0 +1,274 @@
+// The drawing file: exact round trip with ids and handles kept, broken files
+// that load nothing and name the place of the fault, and saves that never
+// leave a half-written file.
+#include "AcDbTestSupport.h"
+
+#include "acdb/AcDbArc.h"
+#include "acdb/AcDbDrawingFile.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace acdbtest;
+
+const fs::path kDrawings = fs::path(VX_TEST_DATA_DIR) / "drawings";
+
+std::string ReadAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class DrawingFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("vx_drawing_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(dir);
+        EXPECT_EQ(0, acdbOpenObjectCount());
+    }
+    int EntriesInDir() const
+    {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir))
+            ++n;
+        return n;
+    }
+    fs::path dir;
+};
+
+// A drawing with every kind of content the file carries.
+struct Sample {
+    AcDbDatabase db;
+    AcDbObjectId wall, finish, arc, erased;
+
+    Sample()
+    {
+        AcDbLayerTableRecord layer;
+        layer.name = L"VX_墙面装饰";
+        layer.colorIndex = 3;
+        layer.linetype = L"DASHED";
+        layer.isFrozen = true;
+        db.addLayer(layer);
+        db.registerApp(L"PoleDeOfRelation");
+        db.setStoreys({{1, L"首层"}, {2, L"二层"}});
+        wall = AddLine(db, 0);
+        erased = AddLine(db, 5);
+        finish = AddPolyline(db, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {0, 0.5, 0, -0.25});
+        AcDbObjectId arcId;
+        auto* a = new AcDbArc(AcGePoint3d(1, 2, 3), 50, 0.1, 4.0);
+        db.appendToModelSpace(a, arc);
+        a->close();
+        Erase(erased);
+
+        AcDbPolyline* pl = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(pl, finish, AcDb::kForWrite));
+        pl->setLayer(L"VX_墙面装饰");
+        pl->setColorIndex(5);
+        pl->setWidthsAt(0, 2, 4);
+        pl->setElevation(300);
+        pl->setXData(L"PoleDeOfRelation", {AcDbTypedValue::text(L"柱"), AcDbTypedValue::real(1.0 / 3)});
+        pl->setNamedRecord(L"WallDeOfRelation",
+                           {AcDbTypedValue::int16(0), AcDbTypedValue::int32(1), AcDbTypedValue::handle(wall.handle())});
+        pl->close();
+    }
+};
+
+TEST_F(DrawingFileTest, SaveAndLoadRoundTripExactlyWithIdsAndHandlesKept)
+{
+    Sample s;
+    const fs::path file = dir / "house.json";
+    CString error;
+    ASSERT_EQ(Acad::eOk, AcDbDrawingFile::write(s.db, CString(file.string()), error)) << error;
+    EXPECT_EQ(1, EntriesInDir()) << "no temporary file stays behind";
+
+    auto loaded = AcDbDrawingFile::read(CString(file.string()), error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_EQ(AcDbDrawingFile::writeToText(s.db), AcDbDrawingFile::writeToText(*loaded));
+
+    // Same handles in the same model-space order.
+    const AcDbObjectIdArray before = s.db.modelSpace(true), after = loaded->modelSpace(true);
+    ASSERT_EQ(before.length(), after.length());
+    for (int i = 0; i < before.length(); ++i) {
+        EXPECT_EQ(before[i].handle(), after[i].handle());
+        EXPECT_EQ(loaded.get(), after[i].database());
+    }
+    const AcDbObjectId finish(loaded.get(), s.finish.asOldId());
+    EXPECT_TRUE(AcDbObjectId(loaded.get(), s.erased.asOldId()).isErased());
+
+    // The relation record still points at the wall of the loaded drawing.
+    AcDbPolyline* pl = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(pl, finish, AcDb::kForRead));
+    AcDbTypedValueList rec;
+    ASSERT_EQ(Acad::eOk, pl->getNamedRecord(L"WallDeOfRelation", rec));
+    AcDbObjectId wall;
+    ASSERT_EQ(Acad::eOk, loaded->getAcDbObjectId(wall, false, rec.at(2).asHandle()));
+    EXPECT_TRUE(loaded->isInModelSpace(wall));
+    EXPECT_EQ(1.0 / 3, pl->xData(L"PoleDeOfRelation").at(1).asReal()) << "reals keep every bit";
+    EXPECT_EQ(L"VX_墙面装饰", pl->layer().str());
+    double area = 0;
+    pl->getArea(area);
+    pl->close();
+    EXPECT_GT(area, 10000.0);
+
+    AcDbLayerTableRecord layer;
+    ASSERT_EQ(Acad::eOk, loaded->getLayer(L"VX_墙面装饰", layer));
+    EXPECT_TRUE(layer.isFrozen);
+    EXPECT_EQ(L"DASHED", layer.linetype.str());
+    ASSERT_EQ(2u, loaded->storeys().size());
+    EXPECT_EQ(L"二层", loaded->storeys()[1].name.str());
+
+    // New objects continue after every loaded handle.
+    const AcDbObjectId next = AddLine(*loaded, 9);
+    EXPECT_GT(next.asOldId(), s.arc.asOldId());
+    EXPECT_EQ(s.db.handseed(), next.asOldId());
+}
+
+TEST_F(DrawingFileTest, ReadsAHandWrittenFileInAFreshProcess)
+{
+    // The host's own classes must be known to the reader before any object
+    // of theirs was made in the process.
+    CString error;
+    auto db = AcDbDrawingFile::read(CString((kDrawings / "valid.json").string()), error);
+    ASSERT_TRUE(db) << error;
+    const AcDbObjectIdArray ms = db->modelSpace();
+    ASSERT_EQ(3, ms.length());
+    EXPECT_EQ((std::vector<std::uint64_t>{3, 7, 5}),
+              (std::vector<std::uint64_t>{ms[0].asOldId(), ms[1].asOldId(), ms[2].asOldId()}))
+        << "model space in file order, not handle order";
+    EXPECT_EQ(12u, db->handseed());
+    AcDbEntity* ent = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenAcDbEntity(ent, ms[2], AcDb::kForRead));
+    EXPECT_TRUE(ent->isKindOf(AcDbArc::desc()));
+    EXPECT_EQ(1, ent->colorIndex());
+    ent->close();
+}
+
+TEST_F(DrawingFileTest, BrokenFilesLoadNothingAndNameThePlace)
+{
+    struct Case {
+        const char* file;
+        const char* place; // the part of the message that locates the fault
+    };
+    const Case cases[] = {
+        {"truncated.json", "JSON error at byte"},
+        {"not_an_object.json", "expected a drawing object"},
+        {"wrong_format.json", "/format: not a drawing file"},
+        {"future_version.json", "/version: version 2 is not supported"},
+        {"missing_objects.json", "/objects: missing value"},
+        {"unknown_class.json", "/objects/2/class: unknown object class \"AcDbSpline\""},
+        {"abstract_class.json", "/objects/2/class"},
+        {"duplicate_handle.json", "/objects/2/handle: handle 3 is used twice"},
+        {"zero_handle.json", "/objects/0/handle"},
+        {"dangling_handle.json", "/objects/1/AcDbObject/records/WallDeOfRelation/2/1: no object has handle 99"},
+        {"bad_vertex.json", "/objects/1/AcDbPolyline/vertices/1"},
+        {"undefined_layer.json", "/objects/0/AcDbEntity/layer: layer \"VX_没有\" is not in the layer table"},
+        {"unregistered_xdata_app.json", "/objects/0/AcDbObject/xdata/OtherApp: application not registered"},
+        {"bad_item_code.json", "/objects/0/AcDbObject/xdata/PoleDeOfRelation/0/0: unknown item code 1234"},
+        {"int16_out_of_range.json", "/objects/0/AcDbObject/xdata/PoleDeOfRelation/1/1"},
+        {"bad_radius.json", "/objects/2/AcDbArc/radius"},
+        {"missing_section.json", "/objects/0/AcDbLine: missing section"},
+        {"duplicate_layer.json", "/layers/2/name"},
+        {"no_such_file.json", "cannot open the drawing"},
+    };
+    auto* services = acdbHostApplicationServices();
+    for (const auto& c : cases) {
+        const std::string path = (kDrawings / c.file).string();
+        CString error;
+        auto db = AcDbDrawingFile::read(CString(path), error);
+        EXPECT_EQ(nullptr, db) << c.file;
+        const std::string msg = error.ToUtf8();
+        EXPECT_EQ(0u, msg.rfind(path + ": ", 0)) << c.file << ": the message starts with the file: " << msg;
+        EXPECT_NE(std::string::npos, msg.find(c.place)) << c.file << ": " << msg;
+        EXPECT_EQ(nullptr, services->workingDatabase()) << c.file;
+        EXPECT_EQ(0, acdbOpenObjectCount()) << c.file;
+    }
+}
+
+TEST_F(DrawingFileTest, AFailedSaveLeavesTheOldFileIntact)
+{
+    Sample s;
+    const fs::path file = dir / "house.json";
+    {
+        std::ofstream(file) << "old drawing";
+    }
+    // Make every write past 64 bytes fail (as a full disk would).
+    struct rlimit saved {};
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
+    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
+    CString error;
+    const Acad::ErrorStatus es = AcDbDrawingFile::write(s.db, CString(file.string()), error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(Acad::eFileAccessErr, es);
+    EXPECT_NE(std::string::npos, error.ToUtf8().find(file.string())) << error;
+    EXPECT_EQ("old drawing", ReadAll(file));
+    EXPECT_EQ(1, EntriesInDir()) << "the partial temporary file is removed";
+    EXPECT_TRUE(s.db.fileName().IsEmpty()) << "a failed save does not rename the drawing";
+
+    // A directory that does not exist.
+    EXPECT_EQ(Acad::eFileAccessErr,
+              AcDbDrawingFile::write(s.db, CString((dir / "missing" / "x.json").string()), error));
+}
+
+TEST_F(DrawingFileTest, ANumberTheFileCannotHoldRefusesTheSave)
+{
+    // JSON has no NaN: written as null it would make the drawing unreadable.
+    Sample s;
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(line, s.wall, AcDb::kForWrite));
+    line->setEndPoint(AcGePoint3d(std::numeric_limits<double>::quiet_NaN(), 0, 0));
+    line->close();
+    const fs::path file = dir / "house.json";
+    {
+        std::ofstream(file) << "old drawing";
+    }
+    CString error;
+    EXPECT_NE(Acad::eOk, AcDbDrawingFile::write(s.db, CString(file.string()), error));
+    EXPECT_NE(std::string::npos, error.ToUtf8().find("/objects/0/AcDbLine/end/0")) << error;
+    EXPECT_EQ("old drawing", ReadAll(file));
+    EXPECT_EQ(1, EntriesInDir());
+}
+
+TEST_F(DrawingFileTest, LoadedDatabaseStillKeepsTheRules)
+{
+    CString error;
+    auto db = AcDbDrawingFile::read(CString((kDrawings / "valid.json").string()), error);
+    ASSERT_TRUE(db) << error;
+    EXPECT_TRUE(db->isAppRegistered(L"PoleDeOfRelation"));
+    AcDbLayerTableRecord layer;
+    ASSERT_EQ(Acad::eOk, db->getLayer(L"VX_墙面装饰", layer));
+    EXPECT_TRUE(layer.isOff);
+    EXPECT_EQ(CString((kDrawings / "valid.json").string()), db->fileName());
+    // Nothing is left open by the reader, and loaded objects open normally.
+    EXPECT_EQ(0, acdbOpenObjectCount());
+    AcDbObject* o = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(o, AcDbObjectId(db.get(), 7), AcDb::kForRead));
+    EXPECT_EQ(Acad::eOk, o->upgradeOpen());
+    o->close();
+}
+
+} // namespace
