@@ -29,10 +29,14 @@
 --         ground level of the project settings; a non-numeric text such as
 --         同板底 or 墙顶 lets the finish follow its slab or host.
 
--- Project settings: the design exterior ground level (absolute, mm) and the
--- storey and component that are current when the project opens.
+-- Project settings: the design exterior ground level (absolute, mm), the
+-- elevation mode (0: finishes' elevations are shown and entered relative to
+-- their storey; 1: as project elevations; "elevation_mode.<type>" would set
+-- one component type) and the storey and component that are current when
+-- the project opens.
 INSERT INTO settings (key, value) VALUES
     ('$sjswdp', '-450'),
+    ('elevation_mode', '0'),
     ('current_storey_id', '1'),
     ('current_component_id', '1701');
 
@@ -183,3 +187,23 @@ INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
     (2731, 1, '底标高', '同板顶'), (2731, 1, '厚度', '100'),
     (2712, 1, '底标高', '0'), (2712, 1, '首层底标高', '$sjswdp'), (2712, 1, '顶标高', '墙顶'), (2712, 1, '厚度', '50'),
     (2713, 1, '底标高', '梁底'), (2713, 1, '顶标高', '梁顶'), (2713, 1, '厚度', '10');
+
+-- Kernel parameter names of the attributes and the display attributes (the
+-- tip text of a finish): com_type 0 is the row for every type, a row of a
+-- type overrides it; display_order NULL keeps an attribute out of the tip.
+INSERT INTO attribute_parameters (com_type, key, parm_name, display_order) VALUES
+    (0, '底标高', 'Dibg', 1),
+    (0, '首层底标高', 'Scdibg', NULL),
+    (0, '顶标高', 'Dingbg', 2),
+    (0, '厚度', 'Hd', 3),
+    (0, 'QunHigh', 'QunHigh', NULL),
+    (0, 'TJXHigh', 'TJXHigh', NULL),
+    (706, 'QunHigh', 'QunHigh', 4),
+    (703, 'TJXHigh', 'TJXHigh', 4),
+    (701, '楼地面', 'Ldm', 1),
+    (701, '天棚', 'Tp', 2),
+    (701, '墙裙', 'Qq', 3),
+    (701, '踢脚线', 'Tjx', 4),
+    (701, '砼内墙面', 'Tnqm', 5),
+    (701, '砖内墙面', 'Znqm', 6),
+    (701, '其它内墙面', 'Qnqm', 7);

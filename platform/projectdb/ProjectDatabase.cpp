@@ -54,6 +54,13 @@ CREATE TABLE IF NOT EXISTS component_attributes (
     value        TEXT NOT NULL DEFAULT '',
     PRIMARY KEY (component_id, parm_set, key)
 );
+CREATE TABLE IF NOT EXISTS attribute_parameters (
+    com_type      INTEGER NOT NULL DEFAULT 0 CHECK (com_type >= 0),
+    key           TEXT NOT NULL,
+    parm_name     TEXT NOT NULL CHECK (parm_name <> ''),
+    display_order INTEGER,
+    PRIMARY KEY (com_type, key)
+);
 )SQL";
 
 // Each project table with the columns this build reads; a file that lacks
@@ -606,4 +613,59 @@ int CProjectDatabase::SetCurrentComponentId(int comId)
     st.Bind(1, CString(kKeyCurrentComponent));
     st.Bind(2, IntText(comId));
     return st.Run() ? 1 : Fail(m_connection.LastError());
+}
+
+int CProjectDatabase::GetParameterName(int comType, const CString& key, CString& parmName)
+{
+    // A row of the component's own type wins over the row for every type.
+    CSqliteStatement st(m_connection.Get(),
+        "SELECT parm_name FROM attribute_parameters WHERE key = ?2 AND (com_type = ?1 OR com_type = 0)"
+        " ORDER BY com_type DESC LIMIT 1");
+    st.Bind(1, comType < 0 ? 0 : comType);
+    st.Bind(2, key);
+    const int rc = st.Step();
+    if (rc == 1) {
+        parmName = st.GetText(0);
+        return 1;
+    }
+    CString message;
+    message.Format(L"属性 \"%s\" 没有参数名(构件类型 %d)", key.GetString(), comType);
+    return Fail(rc == 0 ? message : m_connection.LastError());
+}
+
+int CProjectDatabase::GetDisplayKeys(int comType, std::vector<CString>& keys)
+{
+    keys.clear();
+    // Per key the row of the type itself, else the row for every type; keys
+    // whose chosen row has no display order are not shown.
+    CSqliteStatement st(m_connection.Get(),
+        "SELECT p.key FROM attribute_parameters p"
+        " WHERE (p.com_type = ?1 OR (p.com_type = 0 AND NOT EXISTS ("
+        "   SELECT 1 FROM attribute_parameters q WHERE q.com_type = ?1 AND q.key = p.key)))"
+        " AND p.display_order IS NOT NULL"
+        " ORDER BY p.display_order, p.key");
+    st.Bind(1, comType < 0 ? 0 : comType);
+    int rc = 0;
+    while ((rc = st.Step()) == 1)
+        keys.push_back(st.GetText(0));
+    return rc == 0 ? 1 : Fail(m_connection.LastError());
+}
+
+int CProjectDatabase::GetElevationMode(int comType, int& absolute)
+{
+    CString text;
+    CString key;
+    key.Format(L"%s.%d", kKeyElevationMode, comType);
+    if (!GetSetting(key, text) && !GetSetting(CString(kKeyElevationMode), text)) {
+        absolute = 0;
+        return 1;
+    }
+    int mode = -1;
+    if (!ParseInt(text, mode) || (mode != 0 && mode != 1)) {
+        CString message;
+        message.Format(L"标高模式 \"%s\" 无效(应为 0 楼层标高或 1 工程标高)", text.GetString());
+        return Fail(message);
+    }
+    absolute = mode;
+    return 1;
 }

@@ -35,6 +35,10 @@ public:
     static constexpr const wchar_t* kKeySchemaVersion = L"schema_version";
     static constexpr const wchar_t* kKeyCurrentStorey = L"current_storey_id";
     static constexpr const wchar_t* kKeyCurrentComponent = L"current_component_id";
+    // Elevation mode of the project: "0" elevations relative to the storey,
+    // "1" project (absolute) elevations. "elevation_mode.<type>" sets it for
+    // one component type; absent means 0.
+    static constexpr const wchar_t* kKeyElevationMode = L"elevation_mode";
 
     CProjectDatabase(const CProjectDatabase&) = delete;
     CProjectDatabase& operator=(const CProjectDatabase&) = delete;
@@ -91,6 +95,20 @@ public:
     // text that is no token.
     int ResolveToken(const CString& token, CString& value);
     static bool IsToken(const CString& text);
+
+    // Kernel parameter name of a component attribute (table
+    // attribute_parameters): the row of the component type, else the row of
+    // type 0 (every type). 0 (parmName unchanged) when neither exists, also
+    // for a file made before the table existed.
+    int GetParameterName(int comType, const CString& key, CString& parmName);
+    // Attribute keys shown among a component type's display attributes, in
+    // display order (then by key): per key the row of the type, else that of
+    // type 0; a row without display order hides the key.
+    int GetDisplayKeys(int comType, std::vector<CString>& keys);
+    // Elevation mode of a component type (0 storey, 1 project elevations):
+    // the setting "elevation_mode.<type>", else "elevation_mode", else 0.
+    // 0 when the setting holds anything but 0 or 1.
+    int GetElevationMode(int comType, int& absolute);
 
     // Current storey and component; -1 when none is set.
     int GetCurrentStoreyId();

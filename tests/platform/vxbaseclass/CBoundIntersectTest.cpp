@@ -1,0 +1,88 @@
+// Box-overlap index: the overlap rule on a small fixture, and agreement with
+// the pairwise test on a large mixed set (long thin boxes among small ones).
+#include "vxbaseclass/CBoundIntersect.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+using Items = std::vector<CBoundIntersect::_boundInItem>;
+using Keys = std::vector<std::int64_t>;
+
+TEST(CBoundIntersectTest, ListsOverlapsPerRegionInAddingOrder)
+{
+    CBoundIntersect index;
+    ASSERT_TRUE(index.AddRegion(10, 0, 0, 10, 10));
+    ASSERT_TRUE(index.AddRegion(5, 20, 20, 30, 30));     // apart from all
+    ASSERT_TRUE(index.AddRegion(7, 10, 0, 15, 5));       // touches 10 on its edge
+    ASSERT_TRUE(index.AddRegion(3, 2, 2, 3, 3));         // inside 10
+    ASSERT_TRUE(index.AddRegion(99, 14, 10, -1, 4));     // given max before min: (-1, 4)-(14, 10)
+    EXPECT_FALSE(index.AddRegion(3, 100, 100, 101, 101)); // key taken
+    EXPECT_FALSE(index.AddRegion(42, 0, 0, std::numeric_limits<double>::quiet_NaN(), 1));
+    EXPECT_FALSE(index.AddRegion(43, 0, 0, std::numeric_limits<double>::infinity(), 1));
+    EXPECT_EQ(5, index.GetCount());
+
+    Items items(3); // replaced, not appended to
+    ASSERT_EQ(5, index.GetInBound(items));
+    ASSERT_EQ(5u, items.size());
+    const Keys expectedKeys[] = {{7, 3, 99}, {}, {10, 99}, {10}, {10, 7}};
+    const std::int64_t regionKeys[] = {10, 5, 7, 3, 99};
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(regionKeys[i], items[i].key);
+        EXPECT_EQ(expectedKeys[i], items[i].inKeys) << "region " << items[i].key;
+    }
+
+    index.Clear();
+    EXPECT_EQ(0, index.GetInBound(items));
+    EXPECT_TRUE(items.empty());
+    EXPECT_TRUE(index.AddRegion(3, 0, 0, 1, 1)); // keys are free again
+}
+
+TEST(CBoundIntersectTest, AgreesWithThePairwiseTestOnAMixedSet)
+{
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    std::mt19937 rng(20240611);
+    std::uniform_real_distribution<double> pos(0.0, 100000.0);
+    std::uniform_real_distribution<double> small(0.0, 400.0);
+    std::uniform_real_distribution<double> longSide(5000.0, 100000.0);
+    std::vector<Box> boxes;
+    for (int i = 0; i < 3000; ++i) {
+        const double x = pos(rng), y = pos(rng);
+        switch (i % 10) {
+        case 0: boxes.push_back({x, y, x + longSide(rng), y + 20.0}); break; // long along x
+        case 1: boxes.push_back({x, y, x + 20.0, y + longSide(rng)}); break; // long along y
+        case 2: boxes.push_back({x, y, x, y}); break;                        // a point
+        default: boxes.push_back({x, y, x + small(rng), y + small(rng)}); break;
+        }
+    }
+    // Exact duplicates and boxes sharing an edge.
+    boxes.push_back(boxes[5]);
+    boxes.push_back({boxes[6].x1, boxes[6].y0, boxes[6].x1 + 10.0, boxes[6].y1});
+
+    CBoundIntersect index;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        // Keys need not follow the adding order.
+        ASSERT_TRUE(index.AddRegion(static_cast<std::int64_t>(7 * i + 1), boxes[i].x0, boxes[i].y0, boxes[i].x1, boxes[i].y1));
+    }
+    Items items;
+    ASSERT_EQ(static_cast<int>(boxes.size()), index.GetInBound(items));
+    size_t pairs = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        Keys expected;
+        for (size_t j = 0; j < boxes.size(); ++j) {
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            if (i != j && a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1)
+                expected.push_back(static_cast<std::int64_t>(7 * j + 1));
+        }
+        pairs += expected.size();
+        ASSERT_EQ(static_cast<std::int64_t>(7 * i + 1), items[i].key);
+        ASSERT_EQ(expected, items[i].inKeys) << "region " << i;
+    }
+    EXPECT_GT(pairs, boxes.size()); // the set does overlap
+}
