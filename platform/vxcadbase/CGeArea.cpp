@@ -1,0 +1,395 @@
+#include "CGeArea.h"
+
+#include "GeCurve.h"
+#include "GePredicates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using vxgeo::GeCurve;
+
+namespace {
+
+AcGePoint2d P2(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
+
+// Angle that curve c subtends seen from p (signed, counter-clockwise
+// positive): the chord's angle, plus a full turn when p lies in the circular
+// segment between chord and arc.
+double SubtendedAngle(const GeCurve& c, const AcGePoint2d& p)
+{
+    const AcGeVector2d a = c.p0 - p, b = c.p1 - p;
+    double ang = std::atan2(a.crossProduct(b), a.dotProduct(b));
+    if (c.arc && p.distanceTo(c.center) < c.radius) {
+        const int side = vxgeo::Orient2d(c.p0, c.p1, p);
+        // On the chord between the ends (the centre of a half circle, say)
+        // the chord's angle is +-pi either way; the arc passes on its own
+        // side, so its angle is half a turn in its own sense.
+        if (side == 0 && a.dotProduct(b) < 0)
+            return c.sweep > 0 ? M_PI : -M_PI;
+        const bool onArcSide = c.sweep > 0 ? side < 0 : side > 0;
+        if (onArcSide)
+            ang += c.sweep > 0 ? 2 * M_PI : -2 * M_PI;
+    }
+    return ang;
+}
+
+void AppendUnique(std::vector<std::pair<double, AcGePoint3d>>& v, double key, const AcGePoint3d& p, double tol)
+{
+    for (const auto& e : v)
+        if (std::hypot(e.second.x - p.x, e.second.y - p.y) <= tol)
+            return;
+    v.emplace_back(key, p);
+}
+
+} // namespace
+
+double CGeArea::GetSignedArea() const
+{
+    double twice = 0.0, seg = 0.0;
+    if (m_borders.IsEmpty())
+        return 0.0;
+    // Shoelace about the first vertex keeps far-off coordinates accurate.
+    const AcGePoint3d o = m_borders[0].GetBeginPt();
+    for (const CGeBorder& b : m_borders) {
+        const GeCurve c = b.Curve();
+        const double x0 = c.p0.x - o.x, y0 = c.p0.y - o.y, x1 = c.p1.x - o.x, y1 = c.p1.y - o.y;
+        twice += x0 * y1 - x1 * y0;
+        seg += c.SegmentArea();
+    }
+    return twice / 2.0 + seg;
+}
+
+double CGeArea::GetArea() const { return std::fabs(GetSignedArea()); }
+
+double CGeArea::GetLength() const
+{
+    double l = 0;
+    for (const CGeBorder& b : m_borders)
+        l += b.GetLength();
+    return l;
+}
+
+AcGeVector3d CGeArea::GetPlaneVct() const
+{
+    return GetSignedArea() >= 0 ? AcGeVector3d(0, 0, 1) : AcGeVector3d(0, 0, -1);
+}
+
+AcDbExtents CGeArea::GetGeomExtents(double expand) const
+{
+    AcDbExtents e;
+    for (const CGeBorder& b : m_borders)
+        e.addExt(b.GetGeomExtents());
+    if (expand != 0.0)
+        e.expandBy(expand);
+    return e;
+}
+
+void CGeArea::Flip()
+{
+    CArray<CGeBorder> r;
+    for (INT_PTR i = m_borders.GetSize() - 1; i >= 0; --i) {
+        CGeBorder b = m_borders[i];
+        b.Reverse();
+        r.Add(b);
+    }
+    m_borders = r;
+}
+
+void CGeArea::Reverse(int inner)
+{
+    const double a = GetSignedArea();
+    if ((inner == 1 && a < 0) || (inner != 1 && a > 0))
+        Flip();
+}
+
+void CGeArea::Adjust(int inner)
+{
+    CArray<CGeBorder> kept;
+    for (const CGeBorder& b : m_borders)
+        if (!b.IsNull())
+            kept.Add(b);
+    m_borders = kept;
+    Reverse(inner);
+}
+
+int CGeArea::WindingNumber(const AcGePoint3d& pt) const
+{
+    const AcGePoint2d p = P2(pt);
+    double sum = 0;
+    for (const CGeBorder& b : m_borders)
+        sum += SubtendedAngle(b.Curve(), p);
+    return static_cast<int>(std::lround(sum / (2 * M_PI)));
+}
+
+bool CGeArea::IsPtOn(const AcGePoint3d& pt, double tol) const
+{
+    return GetPtOn(pt, tol) >= 0;
+}
+
+int CGeArea::GetPtOn(const AcGePoint3d& pt, double tol) const
+{
+    for (INT_PTR i = 0; i < m_borders.GetSize(); ++i)
+        if (m_borders[i].IsPtOn(pt, tol))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool CGeArea::IsPtIn(const AcGePoint3d& pt, double tol) const
+{
+    if (m_borders.IsEmpty())
+        return false;
+    if (IsPtOn(pt, tol))
+        return true;
+    return WindingNumber(pt) != 0;
+}
+
+bool CGeArea::IsPtOut(const AcGePoint3d& pt, double tol) const
+{
+    return !IsPtIn(pt, tol);
+}
+
+bool CGeArea::GetClosestPoint(const AcGePoint3d& pt, AcGePoint3d& closest, int& index) const
+{
+    index = -1;
+    double best = 0;
+    for (INT_PTR i = 0; i < m_borders.GetSize(); ++i) {
+        const AcGePoint3d c = m_borders[i].GetClosestPoint(pt);
+        const double d = std::hypot(c.x - pt.x, c.y - pt.y);
+        if (index < 0 || d < best) {
+            best = d;
+            index = static_cast<int>(i);
+            closest = c;
+        }
+    }
+    return index >= 0;
+}
+
+bool CGeArea::GetInnerPoint(AcGePoint3d& pt) const
+{
+    if (GetArea() <= 0.0)
+        return false;
+    const AcDbExtents e = GetGeomExtents();
+    const double y0 = e.minPoint().y, y1 = e.maxPoint().y;
+    const double z = m_borders[0].GetBeginPt().z;
+    for (double f : {0.5, 0.37, 0.63, 0.25, 0.75, 0.13, 0.87, 0.05, 0.95}) {
+        const double y = y0 + (y1 - y0) * f;
+        AcGePoint3dArray xs;
+        IntersectWith(AcGePoint3d(e.minPoint().x - 1, y, z), AcGePoint3d(e.maxPoint().x + 1, y, z), xs);
+        double bestW = 0;
+        bool found = false;
+        for (int i = 0; i + 1 < xs.length(); ++i) {
+            const AcGePoint3d m((xs[i].x + xs[i + 1].x) / 2, y, z);
+            const double w = xs[i + 1].x - xs[i].x;
+            if (w > bestW && !IsPtOn(m, w * 1e-6) && WindingNumber(m) != 0) {
+                bestW = w;
+                pt = m;
+                found = true;
+            }
+        }
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+int CGeArea::GetBorderRelation(const CGeBorder& border, double tol) const
+{
+    if (border.IsNull()) {
+        const AcGePoint3d p = border.GetBeginPt();
+        if (IsPtOn(p, tol))
+            return 1;
+        return WindingNumber(p) != 0 ? 0 : 2;
+    }
+    AcGePoint3dArray cuts;
+    IntersectWith(border, cuts, 1e-9);
+    CArray<CGeBorder> pieces;
+    border.Split(cuts, pieces, 1e-9);
+    bool allOn = true;
+    for (const CGeBorder& piece : pieces) {
+        bool pieceOn = true, pieceOut = false;
+        for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            const AcGePoint3d p = piece.GetPointAtParam(t);
+            if (IsPtOn(p, tol))
+                continue;
+            pieceOn = false;
+            if (WindingNumber(p) == 0)
+                pieceOut = true;
+        }
+        if (pieceOut)
+            return 2;
+        if (!pieceOn)
+            allOn = false;
+    }
+    return allOn ? 1 : 0;
+}
+
+bool CGeArea::IsBorderIn(const CGeBorder& border, double tol) const
+{
+    return !m_borders.IsEmpty() && GetBorderRelation(border, tol) != 2;
+}
+
+bool CGeArea::IsCover(const CGeArea& other, double tol) const
+{
+    if (m_borders.IsEmpty() || other.IsEmpty())
+        return false;
+    for (const CGeBorder& b : other.m_borders)
+        if (GetBorderRelation(b, tol) == 2)
+            return false;
+    return true;
+}
+
+int CGeArea::IntersectWith(const CGeBorder& border, AcGePoint3dArray& pts, double tol) const
+{
+    std::vector<std::pair<double, AcGePoint3d>> found;
+    for (const CGeBorder& b : m_borders) {
+        AcGePoint3dArray tmp;
+        border.IntersectWith(b, tmp, tol);
+        for (const AcGePoint3d& p : tmp)
+            AppendUnique(found, border.GetParamAtPoint(p), p, std::max(tol, 1e-9));
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& f : found)
+        pts.append(f.second);
+    return static_cast<int>(found.size());
+}
+
+int CGeArea::IntersectWith(const CGeArea& other, AcGePoint3dArray& pts, double tol) const
+{
+    std::vector<std::pair<double, AcGePoint3d>> found;
+    for (const CGeBorder& a : m_borders)
+        for (const CGeBorder& b : other.m_borders) {
+            AcGePoint3dArray tmp;
+            a.IntersectWith(b, tmp, tol);
+            for (const AcGePoint3d& p : tmp)
+                AppendUnique(found, 0.0, p, std::max(tol, 1e-9));
+        }
+    for (const auto& f : found)
+        pts.append(f.second);
+    return static_cast<int>(found.size());
+}
+
+int CGeArea::IntersectWith(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePoint3dArray& pts) const
+{
+    const GeCurve line(P2(p1), P2(p2), 0.0);
+    if (!(line.Length() > 0))
+        return 0;
+    const double scale = std::max(1.0, GetGeomExtents().maxPoint().distanceTo(GetGeomExtents().minPoint()));
+    const double dupTol = 1e-9 * scale;
+    std::vector<std::pair<double, AcGePoint3d>> found;
+    const double z = p1.z;
+    for (const CGeBorder& b : m_borders) {
+        const GeCurve c = b.Curve();
+        const double L = c.Length();
+        if (!(L > 0))
+            continue;
+        const double eps = dupTol / L;
+        if (!c.arc && std::fabs((c.p1 - c.p0).crossProduct(line.p1 - line.p0)) <=
+                          1e-14 * L * line.Length()) {
+            // Parallel: a border lying on the line gives its ends.
+            if (line.Distance(c.p0) <= dupTol || GeCurve(line.p0, line.p1, 0).ClosestPoint(c.p0, true).distanceTo(c.p0) <= dupTol) {
+                for (const AcGePoint2d& e : {c.p0, c.p1})
+                    AppendUnique(found, line.ParamOf(e), AcGePoint3d(e.x, e.y, z), dupTol);
+            }
+            continue;
+        }
+        double tL[2], tC[2];
+        AcGePoint2d xs[2];
+        const int n = vxgeo::IntersectCarriers(line, c, tL, tC, xs);
+        for (int i = 0; i < n; ++i) {
+            const double tc = c.ExtParam(tC[i]);
+            if (tc < -eps || tc > 1 + eps)
+                continue;
+            AppendUnique(found, tL[i], AcGePoint3d(xs[i].x, xs[i].y, z), dupTol);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& f : found)
+        pts.append(f.second);
+    return static_cast<int>(found.size());
+}
+
+bool CGeArea::CheckLegal(double tol) const
+{
+    const INT_PTR n = m_borders.GetSize();
+    if (n < 2)
+        return false;
+    for (INT_PTR i = 0; i < n; ++i) {
+        const CGeBorder& a = m_borders[i];
+        const CGeBorder& b = m_borders[(i + 1) % n];
+        if (a.IsNull())
+            return false;
+        if (a.GetEndPt().distanceTo(b.GetBeginPt()) > tol &&
+            std::hypot(a.GetEndPt().x - b.GetBeginPt().x, a.GetEndPt().y - b.GetBeginPt().y) > tol)
+            return false;
+    }
+    if (!(GetArea() > 1e-9))
+        return false;
+    // Simplicity: non-adjacent borders share no point; adjacent ones meet
+    // only at their joint.
+    const double touch = 1e-9;
+    std::vector<AcDbExtents> boxes;
+    for (const CGeBorder& b : m_borders)
+        boxes.push_back(b.GetGeomExtents(touch));
+    auto overlap = [](const AcDbExtents& p, const AcDbExtents& q) {
+        return p.minPoint().x <= q.maxPoint().x && q.minPoint().x <= p.maxPoint().x &&
+               p.minPoint().y <= q.maxPoint().y && q.minPoint().y <= p.maxPoint().y;
+    };
+    for (INT_PTR i = 0; i < n; ++i)
+        for (INT_PTR j = i + 1; j < n; ++j) {
+            if (!overlap(boxes[i], boxes[j]))
+                continue;
+            AcGePoint3dArray pts;
+            m_borders[i].IntersectWith(m_borders[j], pts, touch);
+            const bool nextTo = (j == i + 1);
+            const bool prevTo = (i == 0 && j == n - 1);
+            if (!nextTo && !prevTo) {
+                if (pts.length() > 0 && n > 2)
+                    return false;
+                continue;
+            }
+            // Adjacent: every common point must be the joint.
+            for (const AcGePoint3d& p : pts) {
+                bool atJoint = false;
+                if (nextTo && std::hypot(p.x - m_borders[i].GetEndPt().x, p.y - m_borders[i].GetEndPt().y) <= tol)
+                    atJoint = true;
+                if (prevTo && std::hypot(p.x - m_borders[i].GetBeginPt().x, p.y - m_borders[i].GetBeginPt().y) <= tol)
+                    atJoint = true;
+                if (!atJoint)
+                    return false;
+            }
+        }
+    return true;
+}
+
+bool CGeArea::IsSame(const CGeArea& other, double tol, bool sameOrientation) const
+{
+    const int n = GetCount();
+    if (n == 0 || n != other.GetCount())
+        return false;
+    for (int dir = 0; dir < (sameOrientation ? 1 : 2); ++dir) {
+        CGeArea o = other;
+        if (dir == 1)
+            o.Flip();
+        for (int k = 0; k < n; ++k) {
+            bool all = true;
+            for (int i = 0; i < n && all; ++i)
+                all = m_borders[i].IsEqual(o.m_borders[(i + k) % n], tol, false);
+            if (all)
+                return true;
+        }
+    }
+    return false;
+}
+
+void CGeArea::TransformBy(const AcGeMatrix3d& m)
+{
+    for (CGeBorder& b : m_borders)
+        b.TransformBy(m);
+}
+
+void CGeArea::Move(const AcGeVector3d& v)
+{
+    for (CGeBorder& b : m_borders)
+        b.Move(v);
+}

@@ -1,0 +1,37 @@
+// Per-edge offset of a closed outline.
+//
+// Each edge moves by its own distance: with side 1 a positive distance
+// moves an edge to its right (outward on a counter-clockwise ring), a
+// negative one to its left; with any other side the other way round.
+// Straight edges move parallel, arcs become concentric arcs of changed
+// radius. Neighbouring moved edges are re-intersected (the crossing nearest
+// the original vertex); where they meet no more (parallel within angTol
+// with different distances, a turn back, a line that misses a moved arc) a
+// straight connecting edge is inserted. Edges that the move turns round or
+// leaves shorter than tol are dropped and their neighbours re-intersected.
+// The work is done near a local origin (the first vertex), so outlines far
+// from 0 keep their precision.
+#pragma once
+
+#include "CGeArea.h"
+
+#include <vector>
+
+class AcDbPolyline;
+
+class CMovePoly {
+public:
+    // pl: closed polyline (taken as closed whatever its flag), offsets: one
+    // per segment. false (out untouched) when the counts differ, a value is
+    // not finite, an arc's radius would vanish, or the result degenerates
+    // (fewer than two edges, no area, or turned inside out); callers then
+    // keep the input.
+    static bool MovePolyClosed(const AcDbPolyline& pl, const AcArray<double>& offsets, AcDbPolyline& out,
+                               int side = 1, double angTol = 0.087, double tol = 1.0);
+    static bool MovePolyClosed(const AcDbPolyline& pl, const CArray<double>& offsets, AcDbPolyline& out,
+                               int side = 1, double angTol = 0.087, double tol = 1.0);
+    // The same on a ring of borders; moved borders keep the attach object and
+    // tags of their edge, connecting edges have none.
+    static bool MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vector<double>& offsets,
+                                  CArray<CGeBorder>& out, int side = 1, double angTol = 0.087, double tol = 1.0);
+};

@@ -1,0 +1,71 @@
+// One straight or circular-arc curve of the plane, given as a polyline
+// segment: begin, end and bulge (0 straight, else tan(sweep / 4), positive
+// counter-clockwise from begin to end).
+//
+// The curve is parametrised by t in [0, 1] from begin to end: along the
+// chord for a line, along the sweep angle for an arc (so t is proportional
+// to arc length in both cases). Outside [0, 1] a line continues straight and
+// an arc continues along its circle; ParamOf of an arc gives t in
+// [0, Period()).
+#pragma once
+
+#include "acge/AcGePoint2d.h"
+#include "acge/AcGeVector2d.h"
+
+namespace vxgeo {
+
+// A bulge at or below this magnitude is taken as straight.
+inline constexpr double kStraightBulge = 1e-10;
+
+struct GeCurve {
+    AcGePoint2d p0, p1;
+    double bulge = 0.0;
+    // Derived; valid for arcs only.
+    bool arc = false;
+    AcGePoint2d center;
+    double radius = 0.0;
+    double a0 = 0.0;    // angle of p0 seen from the centre
+    double sweep = 0.0; // signed included angle, 4 atan(bulge)
+
+    GeCurve() = default;
+    GeCurve(const AcGePoint2d& b, const AcGePoint2d& e, double bul);
+
+    double Length() const;
+    double ChordLength() const { return p0.distanceTo(p1); }
+    AcGePoint2d PointAt(double t) const;
+    // Unit tangent in the direction of travel (zero for a zero-length line).
+    AcGeVector2d TangentAt(double t) const;
+    // Signed curvature: 1/radius for a counter-clockwise arc, negative for
+    // clockwise, 0 for a line.
+    double Curvature() const;
+    // Parameter of the foot of p: any real for a line, [0, Period()) for
+    // an arc.
+    double ParamOf(const AcGePoint2d& p) const;
+    // Parameter length of the whole carrier circle (infinite for a line).
+    double Period() const;
+    // Maps an arc parameter of [0, Period()) so that the part of the circle
+    // beyond the end up to half of the missing sweep stays above 1 and the
+    // rest comes before the begin as a negative value. Lines: unchanged.
+    double ExtParam(double t) const;
+    // Nearest point of the bounded curve, or of the whole line or circle
+    // when whole is true; tOut receives its parameter.
+    AcGePoint2d ClosestPoint(const AcGePoint2d& p, bool whole, double* tOut = nullptr) const;
+    double Distance(const AcGePoint2d& p) const;
+    void Extents(double& minX, double& minY, double& maxX, double& maxY) const;
+    // The part between two parameters (t1 < t0 gives it reversed).
+    GeCurve Sub(double t0, double t1) const;
+    GeCurve Reversed() const { return GeCurve(p1, p0, -bulge); }
+    // Signed area between the chord and the curve (positive when the curve
+    // bulges to the right of begin->end, i.e. for bulge > 0).
+    double SegmentArea() const;
+};
+
+// Crossings of the carriers (whole lines and circles) of two curves:
+// count 0, 1 or 2, with the parameter on each and the point. Parallel lines
+// and concentric circles give 0; tangency gives 1.
+int IntersectCarriers(const GeCurve& a, const GeCurve& b, double tA[2], double tB[2], AcGePoint2d pts[2]);
+
+// Angle normalised into [0, 2pi).
+double NormAngle(double a);
+
+} // namespace vxgeo
