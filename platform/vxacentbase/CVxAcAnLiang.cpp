@@ -1,0 +1,3 @@
+#include "CVxAcAnLiang.h"
+
+ACRX_DXF_DEFINE_MEMBERS(CVxAcAnLiang, CVxAcLiang, "VXACANLIANG")

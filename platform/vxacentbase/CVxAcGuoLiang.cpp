@@ -1,0 +1,3 @@
+#include "CVxAcGuoLiang.h"
+
+ACRX_DXF_DEFINE_MEMBERS(CVxAcGuoLiang, CVxAcLiang, "VXACGUOLIANG")

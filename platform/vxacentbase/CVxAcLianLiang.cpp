@@ -1,0 +1,3 @@
+#include "CVxAcLianLiang.h"
+
+ACRX_DXF_DEFINE_MEMBERS(CVxAcLianLiang, CVxAcLiang, "VXACLIANLIANG")

@@ -1,0 +1,3 @@
+#include "CVxAcQuanLiang.h"
+
+ACRX_DXF_DEFINE_MEMBERS(CVxAcQuanLiang, CVxAcLiang, "VXACQUANLIANG")
