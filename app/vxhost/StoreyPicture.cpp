@@ -1,0 +1,95 @@
+#include "StoreyPicture.h"
+
+#include "HostEntityInfo.h"
+#include "HostFile.h"
+#include "SvgWorldDraw.h"
+
+#include "acdb/AcDbDatabase.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The colour an entity is drawn in: its own, or its layer's when it is
+// "by layer" (256) or "by block" (0).
+std::string entityColour(const AcDbDatabase& db, const AcDbEntity& ent)
+{
+    int index = ent.colorIndex();
+    if (index <= 0 || index >= 256) {
+        AcDbLayerTableRecord layer;
+        index = db.getLayer(ent.layer(), layer) == Acad::eOk ? layer.colorIndex : 7;
+    }
+    return SvgWorldDraw::aciColour(std::abs(index)); // a layer switched off keeps its colour here
+}
+
+} // namespace
+
+StoreyPicture::Result StoreyPicture::render(AcDbDatabase& db, int storeyId, const CString& title)
+{
+    Result result;
+    SvgWorldDraw draw;
+    const AcDbObjectIdArray ids = db.modelSpace();
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbObject* obj = nullptr;
+        if (db.openObject(obj, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        const AcDbEntity* ent = AcDbEntity::cast(obj);
+        if (ent && ent->visibility()) {
+            const int storey = HostEntityInfo::storeyOf(*ent);
+            if (storey == storeyId || storey == HostEntityInfo::kNoStorey) {
+                SvgWorldDraw::EntityStyle style;
+                style.className = ent->isA()->name();
+                style.layer = ent->layer().ToUtf8();
+                style.handle = ent->getHandle().value();
+                style.colour = entityColour(db, *ent);
+                style.fillClosedOutlines = HostEntityInfo::isAreaEntity(*ent);
+                draw.beginEntity(style);
+                ent->worldDraw(draw);
+                draw.endEntity();
+                ++result.entities;
+            }
+        }
+        obj->close();
+    }
+    result.primitives = draw.primitiveCount();
+
+    // viewBox in picture coordinates (y flipped), with a margin of 3% of
+    // the larger side.
+    double minX = 0, minY = 0, width = 1000, height = 1000;
+    const AcDbExtents& ext = draw.extents();
+    if (!ext.isEmpty()) {
+        const double w = ext.maxPoint().x - ext.minPoint().x;
+        const double h = ext.maxPoint().y - ext.minPoint().y;
+        const double margin = std::max({w, h, 1.0}) * 0.03;
+        minX = ext.minPoint().x - margin;
+        minY = -ext.maxPoint().y - margin;
+        width = w + 2 * margin;
+        height = h + 2 * margin;
+    }
+    const double stroke = std::max(width, height) / 1000.0;
+    const double pixelWidth = 1200.0;
+    const double pixelHeight = pixelWidth * height / width;
+
+    std::string& s = result.svg;
+    s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    s += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + SvgWorldDraw::number(minX) + " " +
+         SvgWorldDraw::number(minY) + " " + SvgWorldDraw::number(width) + " " + SvgWorldDraw::number(height) +
+         "\" width=\"" + SvgWorldDraw::number(pixelWidth) + "\" height=\"" + SvgWorldDraw::number(pixelHeight) +
+         "\">\n";
+    s += "<title>" + SvgWorldDraw::escapeXml(title.ToUtf8()) + "</title>\n";
+    s += "<rect x=\"" + SvgWorldDraw::number(minX) + "\" y=\"" + SvgWorldDraw::number(minY) + "\" width=\"" +
+         SvgWorldDraw::number(width) + "\" height=\"" + SvgWorldDraw::number(height) + "\" fill=\"#ffffff\"/>\n";
+    s += "<g stroke-width=\"" + SvgWorldDraw::number(stroke) +
+         "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" font-family=\"sans-serif\">\n";
+    s += draw.body();
+    s += "</g>\n</svg>\n";
+    return result;
+}
+
+bool StoreyPicture::write(AcDbDatabase& db, int storeyId, const CString& title, const CString& path, Result& result,
+                          CString& error)
+{
+    result = render(db, storeyId, title);
+    return HostFile::writeTextAtomically(path, result.svg, error);
+}

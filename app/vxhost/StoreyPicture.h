@@ -1,0 +1,28 @@
+// The SVG picture of one storey of a drawing.
+//
+// Every model-space entity of the storey (and every entity that belongs to
+// no storey, such as the host's plain lines) is drawn through its
+// worldDraw, in model-space order, coloured by its layer (or by its own
+// colour when it has one). The viewBox is the extents of what was drawn
+// with a margin.
+#pragma once
+
+#include "mfc/CString.h"
+
+#include <string>
+
+class AcDbDatabase;
+
+class StoreyPicture {
+public:
+    struct Result {
+        std::string svg;
+        int entities = 0;   // entities drawn
+        int primitives = 0; // paths, circles and texts written
+    };
+
+    static Result render(AcDbDatabase& db, int storeyId, const CString& title);
+    // render, then an atomic write to path.
+    static bool write(AcDbDatabase& db, int storeyId, const CString& title, const CString& path, Result& result,
+                      CString& error);
+};
