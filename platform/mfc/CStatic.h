@@ -1,0 +1,6 @@
+// MFC's static control (labels, group boxes): text and visibility only.
+#pragma once
+
+#include "CWnd.h"
+
+class CStatic : public CWnd {};
