@@ -1,0 +1,241 @@
+#include "DeSelection.h"
+
+#include "CShowArrWhenQuit.h"
+#include "TVxAcDbOpenAcTion.h"
+
+#include "acad/AdsResbuf.h"
+#include "acdb/AcDbPolyline.h"
+#include "qvlogikernel/CRegistOpSingle.h"
+#include "qvlogikernel/ZQPubFun.h"
+#include "qvlogikernel/ZQPubFunSel.h"
+#include "vxacentbase/CVxAcEntity.h"
+#include "vxacentbase/CVxAcFloor.h"
+#include "vxacentbase/CVxAcMKQ.h"
+#include "vxacentbase/CVxAcPole.h"
+#include "vxacentbase/CVxAcRoof.h"
+#include "vxacentbase/CVxAcTrimableEnt.h"
+#include "vxacentbase/CVxAcWallDerocate.h"
+#include "vxarxbase/ArxDbgSelSet.h"
+#include "vxarxbase/CHideVXOsnap.h"
+#include "vxarxbase/VxPrint.h"
+#include "vxcadbase/CGeArea.h"
+
+#include <memory>
+
+namespace DePubFun {
+
+namespace {
+
+// The unit named in open-failure reports.
+constexpr const wchar_t* kUnit = L".\\DePubFun";
+
+constexpr const wchar_t* kStampPick = L"\n FILE:DePubFun 10/4/2008 9:07";
+constexpr const wchar_t* kStampQj = L"\n FILE:DePubFun 10/4/2008 9:13";
+
+// The host's input status codes.
+constexpr int kStatusNormal = 5100; // something was selected
+constexpr int kStatusNone = 5000;   // ended without a selection
+constexpr int kStatusError = -5001; // rejected or failed
+constexpr int kStatusCancel = -5002;
+
+// A point within this distance of an outline counts as on it.
+constexpr double kOnBodyTol = 1.0;
+
+// Runs body; an exception prints the stamp and gives 0.
+template <class Body>
+int Stamped(const wchar_t* stamp, Body body)
+{
+    try {
+        return body();
+    } catch (...) {
+        VxAcutPrintfErrMsg(stamp);
+        return 0;
+    }
+}
+
+// Opens id as T in mode and hands the object to act; 0 when it does not open.
+template <class T, class Act>
+int WithOpen(const AcDbObjectId& id, AcDb::OpenMode mode, Act act)
+{
+    TVxAcDbOpenAcTion<T> guard;
+    T* obj = nullptr;
+    if (guard.Open(obj, id, mode, false, kUnit, __LINE__) != Acad::eOk)
+        return 0;
+    act(*obj);
+    return 1;
+}
+
+struct ResbufRelease {
+    void operator()(resbuf* rb) const { acutRelRb(rb); }
+};
+
+int StatusOf(VxFun::cad::ArxDbgSelSet::SelSetStatus status)
+{
+    switch (status) {
+    case VxFun::cad::ArxDbgSelSet::kSelected:
+        return kStatusNormal;
+    case VxFun::cad::ArxDbgSelSet::kNone:
+        return kStatusNone;
+    case VxFun::cad::ArxDbgSelSet::kCanceled:
+        return kStatusCancel;
+    default:
+        return kStatusError;
+    }
+}
+
+// The outline of the building's body that ent stands for: a column's
+// outline, a wall-like host's plain band, an opening's bound. False for any
+// other entity. An outline that cannot be read leaves area empty, which
+// holds no point.
+bool BodyAreaOf(const CVxAcEntity& ent, CGeArea& area)
+{
+    AcDbPolyline outline;
+    if (const CVxAcPole* column = CVxAcPole::cast(&ent)) {
+        if (column->GetBound(outline))
+            area.ResignFrom(outline);
+        return true;
+    }
+    if (const CVxAcTrimableEnt* host = CVxAcTrimableEnt::cast(&ent)) {
+        if (host->GetBoundRect(outline))
+            area.ResignFrom(outline);
+        return true;
+    }
+    if (const CVxAcMKQ* opening = CVxAcMKQ::cast(&ent)) {
+        if (opening->GetBound(outline))
+            area.ResignFrom(outline);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- picks --------------------------------------------------------------------
+
+int SelOneRoof(AcDbObjectId& id)
+{
+    return Stamped(kStampPick, [&] {
+        return ZQPubFun::Sel::SingleSelGj(id, CRegistOpSingle::EOpSingle_Roof, L"\n 请选择屋面:");
+    });
+}
+
+int SelOneFloor(AcDbObjectId& id)
+{
+    return Stamped(kStampPick, [&] {
+        return ZQPubFun::Sel::SingleSelGj(id, CRegistOpSingle::EOpSingle_Floor, L"\n 请选择楼地面:");
+    });
+}
+
+int SelFloors(AcArray<AcDbObjectId>& ids)
+{
+    return Stamped(kStampPick, [&] {
+        return ZQPubFun::Sel::MultiSelGj(ids, CRegistOpSingle::EOpSingle_Floor, L"\n 请选择楼地面:");
+    });
+}
+
+int SelLinesAndArcs(AcArray<AcDbObjectId>& ids, CString prompt, bool singleOnly)
+{
+    try {
+        const CHideVXOsnap noSnaps;
+        ids.setLogicalLength(0);
+        const std::unique_ptr<resbuf, ResbufRelease> filter(acutBuildList(RTDXF0, L"line,arc", RTNONE));
+        if (!filter)
+            return kStatusError;
+        if (prompt.IsEmpty())
+            prompt = L"请选择直线或者弧线..";
+        const CString removePrompt = L"删除对象..";
+
+        VxFun::cad::ArxDbgSelSet ss;
+        ss.setAllowSingleOnly(singleOnly, true);
+        const VxFun::cad::ArxDbgSelSet::SelSetStatus status =
+            ss.userSelect(prompt.GetString(), removePrompt.GetString(), filter.get());
+        if (status == VxFun::cad::ArxDbgSelSet::kSelected)
+            ss.asArray(ids);
+        return StatusOf(status);
+    } catch (...) {
+        VxAcutPrintfErrMsg(L"\n 2/11/2007 10:32");
+        return kStatusError;
+    }
+}
+
+// ---- turn-up heights ------------------------------------------------------------
+
+int SetRoofQj(const AcDbObjectId& roof, const AcArray<double>& heights)
+{
+    return Stamped(kStampQj, [&] {
+        return roof.isValid() ? WithOpen<CVxAcRoof>(roof, AcDb::kForWrite, [&](CVxAcRoof& r) { r.SetQj(heights); })
+                              : 0;
+    });
+}
+
+int GetRoofQj(const AcDbObjectId& roof, AcArray<double>& heights)
+{
+    return Stamped(kStampQj, [&] {
+        return roof.isValid()
+            ? WithOpen<CVxAcRoof>(roof, AcDb::kForRead, [&](const CVxAcRoof& r) { heights = r.GetQj(); })
+            : 0;
+    });
+}
+
+int SetFloorQj(const AcDbObjectId& floor, const AcArray<int>& heights)
+{
+    return Stamped(kStampQj, [&] {
+        return floor.isValid()
+            ? WithOpen<CVxAcFloor>(floor, AcDb::kForWrite, [&](CVxAcFloor& f) { f.SetQj(heights); })
+            : 0;
+    });
+}
+
+int GetFloorQj(const AcDbObjectId& floor, AcArray<int>& heights)
+{
+    return Stamped(kStampQj, [&] {
+        return floor.isValid()
+            ? WithOpen<CVxAcFloor>(floor, AcDb::kForRead, [&](const CVxAcFloor& f) { heights = f.GetQj(); })
+            : 0;
+    });
+}
+
+// ---- dry-hang offset ----------------------------------------------------------------
+
+int SetOffsetWallOfDe(const AcDbObjectId& wallDe, int offset)
+{
+    return WithOpen<CVxAcWallDerocate>(wallDe, AcDb::kForWrite,
+                                       [&](CVxAcWallDerocate& de) { de.SetOffsetWall(offset); });
+}
+
+int GetOffsetWallOfDe(const AcDbObjectId& wallDe, int& offset)
+{
+    return WithOpen<CVxAcWallDerocate>(wallDe, AcDb::kForRead,
+                                       [&](const CVxAcWallDerocate& de) { offset = de.GetOffsetWall(); });
+}
+
+// ---- points on the building's body ------------------------------------------------
+
+int IsPtOnPoleWallOrMKQ(AcArray<AcDbObjectId> ids, AcGePoint3d pt)
+{
+    for (const AcDbObjectId& id : ids) {
+        TVxAcDbOpenAcTion<CVxAcEntity> guard;
+        CVxAcEntity* ent = nullptr;
+        if (guard.Open(ent, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
+            continue;
+        CGeArea area;
+        if (!BodyAreaOf(*ent, area))
+            continue;
+        if (area.IsPtIn(pt, kOnBodyTol) || area.IsPtOn(pt, kOnBodyTol))
+            return 1;
+    }
+    return 0;
+}
+
+// ---- visibility -------------------------------------------------------------------
+
+void ShowAllFloors()
+{
+    AcArray<AcDbObjectId> all, floors;
+    ZQPubFun::GetAllEnt(all);
+    ZQPubFun::GetObjsOfClass(all, CVxAcFloor::desc(), floors);
+    // Shown as the guard ends, right here.
+    const CShowArrWhenQuit show(floors);
+}
+
+} // namespace DePubFun
