@@ -128,6 +128,12 @@ bool CVxAcTrimableEnt::HasSideEnd(ESide_T side, int atBegin) const
     return m_hasEnd[Slot(side, atBegin)];
 }
 
+int CVxAcTrimableEnt::GetPlainBorder(ESide_T side, CGeBorder& out) const
+{
+    assertReadEnabled();
+    return GetPlainSide(side, out);
+}
+
 namespace {
 // Counter-clockwise outline of the body between the two sides.
 void BandOutline(const CGeBorder& l, const CGeBorder& r, double elevation, AcDbPolyline& outline)

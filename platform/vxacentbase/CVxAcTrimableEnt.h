@@ -49,6 +49,9 @@ public:
     // Forgets every trim and closes both ends.
     void ClearTrim();
     bool HasSideEnd(ESide_T side, int atBegin) const;
+    // The side as it would be without trimmed ends (the joint solver's
+    // starting point). 1 when obtained, as GetLeftBorder/GetRightBorder.
+    int GetPlainBorder(ESide_T side, CGeBorder& out) const;
 
     // The actual outline, closed and counter-clockwise: right side, end
     // (cap or straight join), left side backwards, begin. 1 when the sides
