@@ -1,0 +1,136 @@
+// The kernel's edge operator: borders of objects, and the operations on
+// lists of borders that the room and finish searches run before and after
+// the region finder.
+//
+// Borders of objects:
+// - CreateBorder(id) is the object's own border, attached to the id:
+//   a wall (any trimmable entity) gives its centre line with its thickness
+//   in Tag1, a beam its axis with its width in Tag1 (whole units, truncated
+//   toward zero); a line finish or an insulation layer gives its base line
+//   (Tag1 0); a host line, arc or one-segment polyline (also the
+//   one-segment outline entities) gives its segment. Everything else gives
+//   a null border.
+// - CreateBorder(id, list) appends the object's outline borders, each
+//   attached to the id, Tag1 and Tag2 0: a wall's actual sides and the caps
+//   of its closed ends; the outline segments of columns, beams, openings,
+//   slabs and every other entity with a bound; the segments of lines, arcs
+//   and polylines. Null segments are left out.
+//
+// Overlap rules (Merge, Subtract): two borders overlap where one lies on
+// the other's carrier (line, or circle) within the tolerance T: its begin,
+// middle and end lie within T of the carrier. The covered stretch is
+// measured along the receiving border; stretches shorter than T are noise
+// and cut nothing, unless they cover the whole border within T. Pieces left
+// shorter than T are dropped. Every piece keeps the direction, the attach
+// object and both tags of the border it came from. Where overlapping
+// borders compete, the first input wins (the earlier list, or the earlier
+// border of one list).
+//
+// The operator keeps no state; Instance() gives the one object.
+#pragma once
+
+#include "acdb/AcArray.h"
+#include "acdb/AcDbObjectId.h"
+#include "acge/AcGePoint3d.h"
+#include "mfc/CArray.h"
+#include "vxcadbase/CGeArea.h"
+#include "vxcadbase/CGeBorder.h"
+
+#include <map>
+
+class AcDbPolyline;
+
+class CGeLineOpr {
+public:
+    static CGeLineOpr* Instance();
+
+    // Tag1 of a width: whole units, truncated toward zero (240.0 and
+    // 240.9 give 240; a width that is a hair under a whole number, as
+    // 239.9999999 from arithmetic, counts as that number). Negative or
+    // non-finite widths give 0.
+    static std::int64_t WidthTag(double width);
+
+    // ---- borders of objects ------------------------------------------------
+
+    CGeBorder CreateBorder(const AcDbObjectId& id) const;
+    // Appends; returns the number of borders appended.
+    int CreateBorder(const AcDbObjectId& id, CArray<CGeBorder>& borders) const;
+    // Start and end point of a line entity, a host curve or a line finish.
+    // 1 when read; 0 leaves both untouched.
+    int GetEndPt(const AcDbObjectId& id, AcGePoint3d& start, AcGePoint3d& end) const;
+
+    // ---- overlap subtraction and union --------------------------------------
+
+    // a less the stretches that lie on borders of b. The result replaces
+    // nothing: it is returned, in a's order (each border's pieces in order
+    // along it).
+    CArray<CGeBorder> Merge(const CArray<CGeBorder>& a, const CArray<CGeBorder>& b, double tol) const;
+    // One list made free of overlaps: each border less the stretches that
+    // lie on borders before it. The list covers what it covered before,
+    // each stretch once, held by the earliest border lying there.
+    CArray<CGeBorder> Merge(const CArray<CGeBorder>& a, double tol) const;
+    // cand less its overlap with cutter; the pieces are appended. 1 when
+    // they overlap (something was cut off), 0 when not (cand itself is
+    // appended as the one piece).
+    int Subtract(const CGeBorder& cand, const CGeBorder& cutter, CArray<CGeBorder>& pieces,
+                 double tol = 1.0) const;
+
+    // ---- parallel tests ------------------------------------------------------
+
+    // Lines: directions within ang radians, either sense. Arcs: concentric
+    // within tol. A line and an arc, or a null border, are never parallel.
+    bool IsParallel(const CGeBorder& a, const CGeBorder& b, double ang, double tol = 1.0) const;
+    // By chord direction (begin to end), either sense, lines and arcs alike.
+    bool IsParallelByPts(const CGeBorder& a, const CGeBorder& b, double ang) const;
+
+    // ---- outline clean-up ----------------------------------------------------
+
+    // Removes spikes in place: an edge followed by one running back along
+    // it (zero width, within 1e-3) is cut back to where the path turns
+    // away again; repeated vertices left by that go too. Straight and arc
+    // edges alike. Returns the number of spikes removed.
+    int DealSharpCorner(AcDbPolyline& pl) const;
+    // Resolves self-intersections in place: a legal outline is left as it
+    // is; otherwise the outline is split at its crossings and where it
+    // touches itself, and the largest simple loop is kept, in the orientation of the input (its signed
+    // area; counter-clockwise when that is zero). 1 when the outline is (or
+    // was made) simple, 0 when no closed loop is left (unchanged then).
+    int DealWithSelfIntersect(CGeArea& area) const;
+    int DealWithSelfIntersect(AcDbPolyline& pl) const;
+    // A point strictly inside the outline (for a polyline: taken as closed).
+    bool GetPtOnArea(const CGeArea& area, AcGePoint3d& pt) const;
+    bool GetPtOnArea(const AcDbPolyline& pl, AcGePoint3d& pt) const;
+
+    // ---- joining -------------------------------------------------------------
+
+    // Joins a group's borders (one host): overlapping pieces are merged
+    // (the first keeps the stretch), then pieces continuing one another on
+    // one line or circle, an end within tol of an end, become one border
+    // (attach object and tags of the first piece in list order). out is
+    // replaced. Returns the number of borders in out.
+    int JoinEntOfSametype(const CArray<CGeBorder>& borders, CArray<CGeBorder>& out, double tol = 1.0) const;
+    // Joins a chain across columns. chain: borders in order, from which the
+    // borders lying in columns were taken out; poles: those borders. Two
+    // consecutive chain borders (the last and the first too, when the
+    // chain closes) with the same non-null attach object on one track
+    // (collinear, or one circle turning the same way), whose gap is bridged
+    // by column borders end to end or is below tol, become one border from
+    // the first's begin to the second's end. Column borders bridging any
+    // other gap are put back into it, oriented along the chain; column
+    // borders that bridge nothing go back after the border they touch (at
+    // the end when they touch none). Column borders consumed by a join are
+    // dropped. out is replaced. Returns the number of borders in out.
+    int JoinEntWithSameAttach(const CArray<CGeBorder>& chain, const CArray<CGeBorder>& poles,
+                              CArray<CGeBorder>& out, double tol = 1.0) const;
+
+    // ---- candidates ----------------------------------------------------------
+
+    // For every border index (each one a key, also without neighbours), the
+    // indexes of the other borders whose boxes, widened by pad, overlap its
+    // own, in increasing order. map is replaced. Returns the number of keys.
+    int GetBorderInPerhaps(const CArray<CGeBorder>& borders, std::map<int, AcArray<int>>& map,
+                           double pad = 1.0) const;
+
+private:
+    CGeLineOpr() = default;
+};

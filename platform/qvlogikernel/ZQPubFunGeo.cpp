@@ -1,0 +1,388 @@
+#include "ZQPubFunGeo.h"
+
+#include "CGeLineOpr.h"
+#include "VxKernelOpen.h"
+
+#include "acdb/AcDbDatabase.h"
+#include "acdb/AcDbOpen.h"
+#include "acdb/AcDbPolyline.h"
+#include "vxacentbase/CVxAcEntity.h"
+#include "vxacentbase/CVxAcMKQ.h"
+#include "vxacentbase/CVxAcPole.h"
+#include "vxacentbase/CVxAcTrimableEnt.h"
+#include "vxbaseclass/CBoundIntersect.h"
+#include "vxcadbase/CGeAreaSub.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+// Touching "exactly" still allows for the rounding of trimmed joints.
+constexpr double kTouchTol = 1e-6;
+
+// What a touch query compares: an entity's or a polyline's outline
+// borders, with the region they enclose when they close one.
+struct Body {
+    bool ok = false;
+    bool hasArea = false;
+    CGeArea area;
+    CArray<CGeBorder> borders;
+    AcDbExtents box;
+};
+
+bool IsClosedBody(const AcDbPolyline& pl)
+{
+    const unsigned n = pl.numVerts();
+    if (n < 2)
+        return false;
+    bool closed = pl.isClosed();
+    if (!closed && n >= 4) {
+        AcGePoint2d a, b;
+        pl.getPointAt(0, a);
+        pl.getPointAt(n - 1, b);
+        closed = a.distanceTo(b) <= kTouchTol;
+    }
+    return closed && std::fabs(pl.signedArea()) > 1e-9;
+}
+
+void FinishBody(Body& body)
+{
+    for (const CGeBorder& b : body.borders)
+        if (b.IsFinite())
+            body.box.addExt(b.GetGeomExtents());
+    body.ok = !body.box.isEmpty();
+}
+
+Body BodyOfEntity(const AcDbObjectId& id)
+{
+    Body body;
+    if (ZQPubFun::GetActualBound(id, body.area)) {
+        body.hasArea = true;
+        body.area.Get(body.borders);
+    } else {
+        CGeLineOpr::Instance()->CreateBorder(id, body.borders);
+    }
+    FinishBody(body);
+    return body;
+}
+
+Body BodyOfPolyline(const AcDbPolyline& pl)
+{
+    Body body;
+    bool arcs = false;
+    for (unsigned i = 0; i < pl.numVerts(); ++i) {
+        double b = 0.0;
+        pl.getBulgeAt(i, b);
+        arcs = arcs || b != 0.0;
+    }
+    CGeArea area;
+    if ((pl.numVerts() >= 3 || (pl.numVerts() == 2 && arcs)) && area.ResignFrom(pl) && area.GetArea() > 1e-9) {
+        for (const CGeBorder& b : area.GetBorders())
+            if (!b.IsNull())
+                body.borders.Add(b);
+        body.area.Set(body.borders);
+        body.hasArea = true;
+    } else {
+        for (unsigned i = 0; i + 1 < pl.numVerts(); ++i) {
+            AcGePoint3d p, q;
+            double b = 0.0;
+            pl.getPointAt(i, p);
+            pl.getPointAt(i + 1, q);
+            pl.getBulgeAt(i, b);
+            const CGeBorder seg(p, q, b);
+            if (!seg.IsNull())
+                body.borders.Add(seg);
+        }
+    }
+    FinishBody(body);
+    return body;
+}
+
+bool BoxesMeet(const AcDbExtents& a, const AcDbExtents& b, double tol)
+{
+    return a.minPoint().x - tol <= b.maxPoint().x && b.minPoint().x - tol <= a.maxPoint().x &&
+           a.minPoint().y - tol <= b.maxPoint().y && b.minPoint().y - tol <= a.maxPoint().y;
+}
+
+// The two bodies meet within tol: their outlines come that close, or one
+// lies inside the other.
+bool Meet(const Body& a, const Body& b, double tol)
+{
+    if (!a.ok || !b.ok || !BoxesMeet(a.box, b.box, tol))
+        return false;
+    for (const CGeBorder& x : a.borders) {
+        if (!x.IsFinite())
+            continue;
+        const AcDbExtents ex = x.GetGeomExtents(tol);
+        for (const CGeBorder& y : b.borders) {
+            if (!y.IsFinite() || !BoxesMeet(ex, y.GetGeomExtents(), 0.0))
+                continue;
+            AcGePoint3dArray pts;
+            if (x.IntersectWith(y, pts, tol) > 0)
+                return true;
+        }
+    }
+    if (a.hasArea && !b.borders.IsEmpty() && a.area.IsPtIn(b.borders[0].GetBeginPt(), tol))
+        return true;
+    if (b.hasArea && !a.borders.IsEmpty() && b.area.IsPtIn(a.borders[0].GetBeginPt(), tol))
+        return true;
+    return false;
+}
+
+// For each container body, the candidates meeting it in candidate order,
+// each id once, never the container's own id.
+std::vector<std::vector<AcDbObjectId>> Collect(const std::vector<const Body*>& containers,
+                                               const std::vector<AcDbObjectId>& containerIds,
+                                               const AcDbObjectIdArray& candidates, double tol)
+{
+    const double t = std::max(tol, kTouchTol);
+    const auto nc = static_cast<std::int64_t>(containers.size());
+    std::vector<std::vector<AcDbObjectId>> result(containers.size());
+    std::map<AcDbObjectId, Body> bodies;
+    std::vector<const Body*> candBody(static_cast<size_t>(candidates.length()), nullptr);
+
+    CBoundIntersect index;
+    for (std::int64_t i = 0; i < nc; ++i) {
+        const Body* b = containers[static_cast<size_t>(i)];
+        if (b && b->ok)
+            index.AddRegion(i, b->box.minPoint().x - t, b->box.minPoint().y - t, b->box.maxPoint().x + t,
+                            b->box.maxPoint().y + t);
+    }
+    for (int j = 0; j < candidates.length(); ++j) {
+        auto it = bodies.find(candidates[j]);
+        if (it == bodies.end())
+            it = bodies.emplace(candidates[j], BodyOfEntity(candidates[j])).first;
+        const Body& b = it->second;
+        candBody[static_cast<size_t>(j)] = &b;
+        if (b.ok)
+            index.AddRegion(nc + j, b.box.minPoint().x, b.box.minPoint().y, b.box.maxPoint().x,
+                            b.box.maxPoint().y);
+    }
+    std::vector<CBoundIntersect::_boundInItem> items;
+    index.GetInBound(items);
+    for (const auto& item : items) {
+        if (item.key >= nc)
+            continue;
+        const auto c = static_cast<size_t>(item.key);
+        std::vector<std::int64_t> keys;
+        for (std::int64_t k : item.inKeys)
+            if (k >= nc)
+                keys.push_back(k - nc);
+        std::sort(keys.begin(), keys.end());
+        std::set<AcDbObjectId> seen;
+        for (std::int64_t k : keys) {
+            const AcDbObjectId& id = candidates[static_cast<int>(k)];
+            if (id == containerIds[c] || seen.count(id))
+                continue;
+            if (Meet(*containers[c], *candBody[static_cast<size_t>(k)], t)) {
+                seen.insert(id);
+                result[c].push_back(id);
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+namespace ZQPubFun {
+
+// ---- outlines ---------------------------------------------------------------------
+
+int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline)
+{
+    AcDbPolyline body;
+    {
+        TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
+        if (!ent.IsOpen())
+            return 0;
+        const AcDbEntity* e = &*ent;
+        if (const auto* wall = CVxAcTrimableEnt::cast(e)) {
+            if (!wall->GetBoundActual(body))
+                return 0;
+        } else if (const auto* pole = CVxAcPole::cast(e)) {
+            if (!pole->GetJmActual(body))
+                return 0;
+        } else if (const auto* opening = CVxAcMKQ::cast(e)) {
+            AcGePoint3d ref;
+            if (!opening->GetBoundWithPt(body, ref))
+                return 0;
+            AcDbPolyline hole, united;
+            if (opening->GetSpecialHolePly(ref, hole) && CGeAreaSub::Union(body, hole, united, 1.0))
+                body.copyGeometryFrom(united);
+        } else if (const auto* vx = CVxAcEntity::cast(e)) {
+            if (!vx->GetBound(body))
+                return 0;
+        } else if (const auto* pl = AcDbPolyline::cast(e)) {
+            body.copyGeometryFrom(*pl);
+        } else {
+            return 0;
+        }
+    }
+    if (!IsClosedBody(body))
+        return 0;
+    outline.copyGeometryFrom(body);
+    outline.setClosed(true);
+    return 1;
+}
+
+int GetActualBound(const AcDbObjectId& id, CGeArea& outline)
+{
+    AcDbPolyline pl;
+    CGeArea area;
+    if (!GetActualBound(id, pl) || !area.ResignFrom(pl))
+        return 0;
+    CArray<CGeBorder> borders;
+    for (CGeBorder b : area.GetBorders()) {
+        if (b.IsNull())
+            continue;
+        b.SetAttachObj(id);
+        borders.Add(b);
+    }
+    if (borders.GetSize() < 2)
+        return 0;
+    outline.Set(borders);
+    return 1;
+}
+
+CGeArea GetActualBound(const AcDbObjectId& id)
+{
+    CGeArea area;
+    GetActualBound(id, area);
+    return area;
+}
+
+int GetBound(const AcDbObjectId& id, AcDbPolyline& outline)
+{
+    TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
+    if (!ent.IsOpen())
+        return 0;
+    AcDbPolyline bound;
+    if (const auto* vx = CVxAcEntity::cast(&*ent)) {
+        if (!vx->GetBound(bound))
+            return 0;
+    } else if (const auto* pl = AcDbPolyline::cast(&*ent)) {
+        bound.copyGeometryFrom(*pl);
+    } else {
+        return 0;
+    }
+    if (bound.numVerts() < 2)
+        return 0;
+    outline.copyGeometryFrom(bound);
+    return 1;
+}
+
+// ---- touch queries ---------------------------------------------------------------
+
+int GetObjIn(const AcDbPolyline& region, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)
+{
+    const Body body = BodyOfPolyline(region);
+    const auto lists = Collect({&body}, {AcDbObjectId()}, candidates, tol);
+    out.removeAll();
+    for (const AcDbObjectId& id : lists.front())
+        out.append(id);
+    return out.length();
+}
+
+int GetObjIn(const AcDbObjectId& container, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)
+{
+    const Body body = BodyOfEntity(container);
+    const auto lists = Collect({&body}, {container}, candidates, tol);
+    out.removeAll();
+    for (const AcDbObjectId& id : lists.front())
+        out.append(id);
+    return out.length();
+}
+
+int GetObjIn(const AcDbObjectIdArray& containers, const AcDbObjectIdArray& candidates, ObjInTable& table,
+             double tol)
+{
+    table.clear();
+    std::vector<AcDbObjectId> ids;
+    std::set<AcDbObjectId> seen;
+    for (const AcDbObjectId& id : containers)
+        if (seen.insert(id).second)
+            ids.push_back(id);
+    std::vector<Body> bodies;
+    bodies.reserve(ids.size());
+    for (const AcDbObjectId& id : ids)
+        bodies.push_back(BodyOfEntity(id));
+    std::vector<const Body*> ptrs;
+    for (const Body& b : bodies)
+        ptrs.push_back(&b);
+    const auto lists = Collect(ptrs, ids, candidates, tol);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        ObjInItem item{ids[i], boost::shared_ptr<AcDbObjectIdArray>(new AcDbObjectIdArray())};
+        for (const AcDbObjectId& id : lists[i])
+            item.ids->append(id);
+        table.push_back(item);
+    }
+    return static_cast<int>(table.size());
+}
+
+int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArray& candidates,
+                    AcDbObjectIdArray& found)
+{
+    found.removeAll();
+    if (!std::isfinite(pt.x) || !std::isfinite(pt.y))
+        return 0;
+    const double r = std::max(radius, kTouchTol);
+    const AcDbExtents probe(AcGePoint3d(pt.x, pt.y, 0.0), AcGePoint3d(pt.x, pt.y, 0.0));
+    std::set<AcDbObjectId> seen;
+    for (const AcDbObjectId& id : candidates) {
+        if (seen.count(id))
+            continue;
+        const Body body = BodyOfEntity(id);
+        if (!body.ok || !BoxesMeet(body.box, probe, r))
+            continue;
+        bool near = body.hasArea && body.area.IsPtIn(pt, r);
+        for (int i = 0; !near && i < static_cast<int>(body.borders.GetSize()); ++i)
+            near = body.borders[i].IsFinite() && body.borders[i].GetClosestDist(pt) <= r;
+        if (near) {
+            seen.insert(id);
+            found.append(id);
+        }
+    }
+    return found.length();
+}
+
+// ---- appending ----------------------------------------------------------------------
+
+int AppendToDb(AcDbEntity* ent, const CString& layer, AcDbObjectId& id, AcDbDatabase* db)
+{
+    if (!ent || ent->database())
+        return 0;
+    if (!db)
+        db = acdbHostApplicationServices()->workingDatabase();
+    if (!db)
+        return 0;
+    if (!layer.IsEmpty() && !db->hasLayer(layer)) {
+        AcDbLayerTableRecord rec;
+        rec.name = layer;
+        if (db->addLayer(rec) != Acad::eOk)
+            return 0;
+    }
+    // The entity takes the layer before it joins the database when it can
+    // (its layer must be one of the database's); else right after.
+    bool layerLater = false;
+    if (!layer.IsEmpty() && ent->setLayer(layer) != Acad::eOk) {
+        if (!db->hasLayer(ent->layer()))
+            return 0;
+        layerLater = true;
+    }
+    AcDbObjectId newId;
+    if (db->appendToModelSpace(ent, newId) != Acad::eOk)
+        return 0;
+    if (layerLater)
+        ent->setLayer(layer);
+    ent->close();
+    id = newId;
+    return 1;
+}
+
+int AppendToDb(AcDbEntity* ent, AcDbObjectId& id, AcDbDatabase* db) { return AppendToDb(ent, CString(), id, db); }
+
+} // namespace ZQPubFun

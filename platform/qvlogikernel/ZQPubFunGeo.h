@@ -1,0 +1,103 @@
+// The kernel's geometric object queries: the body outline of an entity,
+// which entities lie in or touch others, and appending new entities.
+//
+// Body of an entity (GetActualBound): a wall's actual outline (trimmed at
+// its joints), a column's section, an opening's outline united with its
+// special hole, an insulation layer's body, and the closed bound of any
+// other entity of the suite (slabs, areas, beams, finishes with a width) or
+// a closed host polyline. Entities without a closed body (lines, arcs, line
+// finishes without width) take part in the touch queries by their borders.
+//
+// Touch rule (GetObjIn): a candidate is in a container when their bodies
+// meet: one lies inside the other, they overlap, or their outlines come
+// within tol of each other. Tolerance 0.0 means touching exactly, up to
+// 1e-6 of rounding, so walls joined by trimming and walls meeting end to
+// end are reported. Boxes are compared first (CBoundIntersect), the outlines
+// only for overlapping boxes. A container never lists itself; a different
+// candidate with the same outline is listed.
+//
+// Every function opens the objects it reads and closes them before it
+// returns. Output lists are replaced.
+#pragma once
+
+#include "acdb/AcArray.h"
+#include "acdb/AcDbObjectId.h"
+#include "acge/AcGePoint3d.h"
+#include "mfc/CString.h"
+#include "vxcadbase/CGeArea.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <vector>
+
+class AcDbDatabase;
+class AcDbEntity;
+class AcDbPolyline;
+
+namespace ZQPubFun {
+
+// ---- outlines -----------------------------------------------------------------
+
+// The body outline as a closed polyline / area (area borders attached to
+// the id, tags 0). 1 when the entity has one; 0 leaves the output
+// untouched.
+int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline);
+int GetActualBound(const AcDbObjectId& id, CGeArea& outline);
+// The same as a value: empty when the entity has none.
+CGeArea GetActualBound(const AcDbObjectId& id);
+// The entity's boundary polyline as the entity gives it (CVxAcEntity's
+// bound; a host polyline's own geometry). 1 when there is one.
+int GetBound(const AcDbObjectId& id, AcDbPolyline& outline);
+
+// ---- touch queries ----------------------------------------------------------
+
+// One container with the candidates in it, in candidate order.
+struct ObjInItem {
+    AcDbObjectId container;
+    boost::shared_ptr<AcDbObjectIdArray> ids;
+};
+// One item per distinct container, in container order; a container without
+// a body, or with nothing in it, has an empty list.
+using ObjInTable = std::vector<ObjInItem>;
+
+// Candidates in the region of a polyline (taken as closed when it has three
+// vertices or more, or arcs; else by its segments).
+int GetObjIn(const AcDbPolyline& region, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out,
+             double tol = 0.0);
+// Candidates in one entity's body (the entity itself left out).
+int GetObjIn(const AcDbObjectId& container, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out,
+             double tol = 0.0);
+// Per container. Returns the number of items.
+int GetObjIn(const AcDbObjectIdArray& containers, const AcDbObjectIdArray& candidates, ObjInTable& table,
+             double tol = 0.0);
+// The same into any key/value table offering Add(key, value) with a shared
+// id list as value (the module's CMapA2BArray); pairs are appended.
+template <class Table>
+    requires requires(Table& t, const AcDbObjectId& k, const boost::shared_ptr<AcDbObjectIdArray>& v) {
+        t.Add(k, v);
+    }
+int GetObjIn(const AcDbObjectIdArray& containers, const AcDbObjectIdArray& candidates, Table& table,
+             double tol = 0.0)
+{
+    ObjInTable items;
+    const int n = GetObjIn(containers, candidates, items, tol);
+    for (const ObjInItem& item : items)
+        table.Add(item.container, item.ids);
+    return n;
+}
+// Candidates whose body holds the point or passes within radius of it, in
+// candidate order. Returns the number found.
+int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArray& candidates,
+                    AcDbObjectIdArray& found);
+
+// ---- appending ------------------------------------------------------------------
+
+// Appends the entity to model space of db (the working database when null)
+// on the layer (kept as the entity has it when empty; made in db when
+// missing) and closes it. Non-zero on success: the database owns the
+// entity and id names it. 0 on failure: nothing was added, the entity is
+// still the caller's, who deletes it.
+int AppendToDb(AcDbEntity* ent, const CString& layer, AcDbObjectId& id, AcDbDatabase* db = nullptr);
+int AppendToDb(AcDbEntity* ent, AcDbObjectId& id, AcDbDatabase* db = nullptr);
+
+} // namespace ZQPubFun

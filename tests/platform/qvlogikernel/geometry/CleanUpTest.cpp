@@ -1,0 +1,46 @@
+// Outline clean-up after offsets: spikes and self-intersections.
+#include "KernelGeoTestSupport.h"
+
+#include "qvlogikernel/CGeLineOpr.h"
+
+using namespace kgeotest;
+
+TEST(CGeLineOprCleanUp, SpikesAreCutBack)
+{
+    // A square with a zero-width spike out of its top edge, and one that
+    // runs back farther than it went (the top edge itself gets shorter).
+    auto pl = Poly({{0, 0}, {1000, 0}, {1000, 1000}, {500, 1000}, {500, 1600}, {500, 1000}, {0, 1000}});
+    EXPECT_EQ(1, CGeLineOpr::Instance()->DealSharpCorner(*pl));
+    EXPECT_EQ(4u, pl->numVerts() - 1); // the collinear joint at (500, 1000) stays
+    EXPECT_NEAR(1e6, pl->signedArea(), 1e-6);
+
+    auto over = Poly({{0, 0}, {1000, 0}, {1000, 1000}, {1200, 1000}, {0, 1000}});
+    EXPECT_EQ(1, CGeLineOpr::Instance()->DealSharpCorner(*over));
+    EXPECT_EQ(4u, over->numVerts());
+    EXPECT_NEAR(1e6, over->signedArea(), 1e-6);
+
+    auto clean = Rect(0, 0, 10, 10);
+    EXPECT_EQ(0, CGeLineOpr::Instance()->DealSharpCorner(*clean));
+    EXPECT_EQ(4u, clean->numVerts());
+}
+
+TEST(CGeLineOprCleanUp, SelfIntersectionKeepsTheLargestLoopInItsOrientation)
+{
+    // Clockwise square whose last corner overshoots into a small loop.
+    auto pl = Poly({{0, 0}, {0, 1000}, {1000, 1000}, {1000, -100}, {-100, -100}, {-100, 100}, {100, 100},
+                            {100, 0}});
+    ASSERT_EQ(1, CGeLineOpr::Instance()->DealWithSelfIntersect(*pl));
+    CGeArea area;
+    ASSERT_TRUE(area.ResignFrom(*pl));
+    EXPECT_TRUE(area.CheckLegal(1e-6));
+    EXPECT_LT(area.GetSignedArea(), 0.0);
+    EXPECT_GT(area.GetArea(), 1e6 - 1.0);
+
+    // A legal outline is left exactly as it was.
+    auto square = Rect(0, 0, 10, 10);
+    ASSERT_EQ(1, CGeLineOpr::Instance()->DealWithSelfIntersect(*square));
+    EXPECT_EQ(4u, square->numVerts());
+    AcGePoint3d p;
+    EXPECT_TRUE(CGeLineOpr::Instance()->GetPtOnArea(*square, p));
+    EXPECT_TRUE(p.x > 0 && p.x < 10 && p.y > 0 && p.y < 10);
+}
