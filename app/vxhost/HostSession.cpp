@@ -1,5 +1,7 @@
 #include "HostSession.h"
 
+#include "vxacentbase/CVxAcWallJoints.h"
+
 #include "DrawingSummary.h"
 #include "HostBuiltinCommands.h"
 #include "HostCommandLine.h"
@@ -15,6 +17,7 @@
 #include "acdb/AcDbOpen.h"
 #include "projectdb/CurrentProjectScope.h"
 #include "projectdb/ProjectDatabase.h"
+#include "vxacentbase/CVxAcWallJoints.h"
 
 #include "vxacentbase/VxAcEntInit.h"
 
@@ -134,6 +137,10 @@ bool HostSession::openFiles(const HostOptions& options)
             failed(error);
             return false;
         }
+        // Walls come as centre lines and thicknesses; their sides are trimmed
+        // at the joints here, as the host does while walls are drawn. A
+        // drawing whose joints are current is left unchanged.
+        CVxAcWallJoints().UpdateJoints(m_drawing.get());
     } else {
         // A new drawing takes the project's storeys.
         m_drawing = std::make_unique<AcDbDatabase>();

@@ -8,8 +8,8 @@
 // the walls. Every entity takes its component from the project (ids 1xxx on
 // storey 1, 2xxx on storey 2): its name, its layer (or the kind's default
 // layer) and, for walls, its thickness attribute 厚度. Wall ends that meet
-// other straight walls are trimmed to them, so outlines close at L and T
-// joints.
+// other walls are trimmed to them by the entity library's joint solver, so
+// outlines close at L and T joints.
 //
 // The drawing is written through the drawing file, so its format is always
 // the one the host reads; the file is checked in beside the project.
@@ -21,6 +21,7 @@
 #include "vxacentbase/CVxAcMKQ.h"
 #include "vxacentbase/CVxAcPole.h"
 #include "vxacentbase/CVxAcWall.h"
+#include "vxacentbase/CVxAcWallJoints.h"
 #include "vxacentbase/VxAcEntInit.h"
 
 #include <cmath>
@@ -58,15 +59,6 @@ double length(Vec a) { return std::hypot(a.x, a.y); }
 Vec unit(Vec a) { return a * (1.0 / length(a)); }
 Vec left(Vec d) { return {-d.y, d.x}; }
 AcGePoint3d pt(Vec v) { return AcGePoint3d(v.x, v.y, 0); }
-
-// Where the line p + s*d meets the line q + t*e: the parameter s.
-std::optional<double> meet(Vec p, Vec d, Vec q, Vec e)
-{
-    const double den = cross(d, e);
-    if (std::fabs(den) < 1e-9)
-        return std::nullopt;
-    return cross(q - p, e) / den;
-}
 
 struct WallPlan {
     int comId;
@@ -188,69 +180,7 @@ private:
         wall->SetQH(thickness(w));
         wall->GetBGData()->SetDiBG(0, 0);
         wall->GetBGData()->SetDingBG(3000, 3000);
-        if (w.bulge == 0.0) {
-            trimEnd(plan, index, *wall, 1);
-            trimEnd(plan, index, *wall, 0);
-        }
         return append(wall);
-    }
-
-    // Trims one end of a straight wall to the straight wall it meets there:
-    // at an L joint the inner side stops at the other wall's inner face and
-    // the outer side runs on to its outer face; at a T joint (the end lies on
-    // the other wall's centre line) both sides stop at its near face.
-    void trimEnd(const StoreyPlan& plan, size_t index, CVxAcWall& wall, int atBegin)
-    {
-        const WallPlan& w = plan.walls[index];
-        const Vec joint = atBegin ? w.a : w.b;
-        const Vec dir = unit(w.b - w.a);
-        const Vec in = atBegin ? dir * -1.0 : dir; // towards the joint
-        const double half = thickness(w) / 2;
-
-        for (size_t j = 0; j < plan.walls.size(); ++j) {
-            const WallPlan& v = plan.walls[j];
-            if (j == index || v.bulge != 0.0)
-                continue;
-            const Vec vDir = unit(v.b - v.a);
-            const double vHalf = thickness(v) / 2;
-            bool tJoint = false;
-            Vec away; // along the other wall, away from the joint
-            if (length(v.a - joint) < 1.0) {
-                away = vDir;
-            } else if (length(v.b - joint) < 1.0) {
-                away = vDir * -1.0;
-            } else {
-                const double s = dot(joint - v.a, vDir);
-                const double off = std::fabs(cross(vDir, joint - v.a));
-                if (off > 1.0 || s <= 1.0 || s >= length(v.b - v.a) - 1.0)
-                    continue;
-                tJoint = true;
-            }
-            const double turn = tJoint ? 0.0 : cross(in, away);
-            if (!tJoint && std::fabs(turn) < 1e-9)
-                continue; // a straight continuation: the sides meet flush
-            for (const auto side : {CVxAcTrimableEnt::ESide_Left, CVxAcTrimableEnt::ESide_Right}) {
-                const Vec offset = left(dir) * (side == CVxAcTrimableEnt::ESide_Left ? half : -half);
-                const Vec p = joint + offset;
-                // The side lies on the turning side of the corner when it is
-                // left of the way into the joint and the other wall turns left.
-                const bool leftOfIn = dot(offset, left(in)) > 0;
-                const bool inner = tJoint || (leftOfIn == (turn > 0));
-                std::optional<double> best;
-                for (double face : {vHalf, -vHalf}) {
-                    const auto s = meet(p, in, v.a + left(vDir) * face, vDir);
-                    if (s && (!best || (inner ? *s < *best : *s > *best)))
-                        best = s;
-                }
-                if (best)
-                    wall.SetSideEnd(side, atBegin, pt(p + in * *best));
-            }
-            if (atBegin)
-                wall.SetBeginClose(0);
-            else
-                wall.SetEndClose(0);
-            return;
-        }
     }
 
     void addColumn(int storeyId, int comId, const std::vector<Vec>& section)
@@ -428,6 +358,7 @@ int main(int argc, char** argv)
         HouseBuilder builder(*project, db);
         builder.build(storey1());
         builder.build(storey2());
+        CVxAcWallJoints().UpdateJoints(&db);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_house_drawing: %s\n", e.what());
         return 1;
