@@ -1,0 +1,294 @@
+#include "CAreaAnalyseOpr.h"
+
+#include "GeBoxGrid.h"
+#include "GeFaceBuilder.h"
+#include "GeLocalFrame.h"
+#include "GeNoder.h"
+#include "GePlanarGraph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <vector>
+
+using namespace vxgeo;
+
+namespace {
+
+bool LexLess(const AcGePoint2d& a, const AcGePoint2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+struct RingPiece {
+    GeCurve curve;
+    int source;
+};
+
+// Joins consecutive pieces that lie on the same input border, around the
+// ring, where the node between them lies on the joined border (within a
+// hair): a node that snapping pulled off the border stays, so the ring keeps
+// the geometry of the arrangement. Arcs join while their total sweep stays
+// below a full turn; a ring keeps at least two borders.
+void JoinPieces(std::vector<RingPiece>& ring)
+{
+    const size_t n = ring.size();
+    if (n < 3)
+        return;
+    // Start at a change of source, so that no run wraps around.
+    size_t start = n;
+    for (size_t i = 0; i < n; ++i)
+        if (ring[i].source != ring[(i + n - 1) % n].source) {
+            start = i;
+            break;
+        }
+    if (start == n)
+        return;
+    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(start), ring.end());
+    std::vector<RingPiece> out;
+    for (const RingPiece& p : ring) {
+        if (!out.empty() && out.back().source == p.source && out.back().curve.arc == p.curve.arc) {
+            RingPiece& q = out.back();
+            GeCurve joined;
+            bool ok = false;
+            if (!p.curve.arc) {
+                joined = GeCurve(q.curve.p0, p.curve.p1, 0.0);
+                ok = true;
+            } else {
+                const double sweep = q.curve.sweep + p.curve.sweep;
+                if (std::fabs(sweep) < 2.0 * M_PI - 1e-6 && (q.curve.sweep > 0) == (p.curve.sweep > 0)) {
+                    joined = GeCurve(q.curve.p0, p.curve.p1, std::tan(sweep / 4.0));
+                    ok = joined.arc;
+                }
+            }
+            const double hair = 1e-9 * std::max(1.0, joined.Length());
+            if (ok && joined.Distance(p.curve.p0) <= hair) {
+                q.curve = joined;
+                continue;
+            }
+        }
+        out.push_back(p);
+    }
+    if (out.size() >= 2)
+        ring.swap(out);
+}
+
+} // namespace
+
+struct CAreaAnalyseOpr::Impl {
+    CArray<CGeBorder> input;
+    std::optional<GeLocalFrame> frame;
+    std::vector<int> inputOfCurve; // curve index -> input index
+    std::unique_ptr<GePlanarGraph> graph;
+    std::unique_ptr<GeFaceBuilder> faces;
+    bool joinPieces = true;
+    // The results in drawing coordinates, faces sorted by their lowest-left
+    // vertex; slotOfFace maps a face of the builder to its place (-1 when
+    // its ring came out degenerate).
+    std::vector<CGeArea> rings;
+    std::vector<CGeAreaArray> islands;
+    std::vector<int> slotOfFace;
+
+    CGeArea Ring(const std::vector<int>& halfEdges) const;
+};
+
+CAreaAnalyseOpr::CAreaAnalyseOpr(double tol) : m_impl(std::make_unique<Impl>()) { SetTol(tol); }
+
+CAreaAnalyseOpr::~CAreaAnalyseOpr() = default;
+
+void CAreaAnalyseOpr::SetTol(double tol) { m_tol = tol >= 1e-9 ? tol : 1e-9; }
+
+void CAreaAnalyseOpr::SetBodies(const CArray<CGeArea>& bodies)
+{
+    m_bodies = bodies;
+    std::vector<GeBox> boxes;
+    for (const CGeArea& a : m_bodies) {
+        const AcDbExtents e = a.GetGeomExtents(1e-6);
+        boxes.push_back(GeBox{e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y});
+    }
+    m_bodyIndex = std::make_unique<GeBoxGrid>();
+    m_bodyIndex->Build(boxes);
+}
+
+int CAreaAnalyseOpr::Build(const CArray<CGeBorder>& borders)
+{
+    m_impl = std::make_unique<Impl>();
+    m_report = Report();
+    m_report.inputCount = static_cast<int>(borders.GetSize());
+    try {
+        Impl& im = *m_impl;
+        im.input = borders;
+        im.frame.emplace(im.input);
+        const GeLocalFrame& frame = *im.frame;
+        m_report.rejectedCount = frame.RejectedCount();
+        m_report.nullCount = frame.NullCount();
+        m_report.message = frame.Describe();
+
+        std::vector<GeCurve> curves;
+        curves.reserve(static_cast<size_t>(im.input.GetSize()));
+        for (int i = 0; i < static_cast<int>(im.input.GetSize()); ++i) {
+            if (frame.GetScreen(i) != GeLocalFrame::Screen::kUsable)
+                continue;
+            curves.push_back(frame.LocalCurve(im.input[i]));
+            im.inputOfCurve.push_back(i);
+        }
+
+        GeNoder::Options opt;
+        opt.tol = m_tol;
+        GeNoder noder(opt);
+        noder.Node(curves);
+
+        // Open ends: nodes that only one edge reaches.
+        std::vector<int> degree(noder.GetNodes().size(), 0);
+        for (const GeNodedEdge& e : noder.GetEdges()) {
+            ++degree[static_cast<size_t>(e.from)];
+            ++degree[static_cast<size_t>(e.to)];
+        }
+        for (size_t v = 0; v < degree.size(); ++v)
+            if (degree[v] == 1)
+                m_report.openEnds.append(frame.ToGlobal(noder.GetNodes()[v], 0.0));
+
+        im.graph = std::make_unique<GePlanarGraph>(noder.GetNodes(), noder.GetEdges());
+        m_report.prunedEdges = im.graph->PruneBridges();
+        im.graph->TraceCycles();
+        im.faces = std::make_unique<GeFaceBuilder>(*im.graph);
+        m_report.componentCount = im.graph->ComponentCount();
+
+        // Rings in drawing coordinates, in an order that does not depend on
+        // the input: by the lowest-left vertex, then by area.
+        const auto& faces = im.faces->GetFaces();
+        std::vector<AcGePoint2d> key(faces.size());
+        for (size_t f = 0; f < faces.size(); ++f) {
+            const auto& hs = faces[f].shell.halfEdges;
+            AcGePoint2d k = im.graph->Node(im.graph->Origin(hs.front()));
+            for (int h : hs)
+                if (LexLess(im.graph->Node(im.graph->Origin(h)), k))
+                    k = im.graph->Node(im.graph->Origin(h));
+            key[f] = k;
+        }
+        std::vector<int> order(faces.size());
+        for (size_t f = 0; f < faces.size(); ++f)
+            order[f] = static_cast<int>(f);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            const AcGePoint2d& p = key[static_cast<size_t>(a)];
+            const AcGePoint2d& q = key[static_cast<size_t>(b)];
+            if (LexLess(p, q))
+                return true;
+            if (LexLess(q, p))
+                return false;
+            return faces[static_cast<size_t>(a)].area < faces[static_cast<size_t>(b)].area;
+        });
+        im.joinPieces = m_joinPieces;
+        im.slotOfFace.assign(faces.size(), -1);
+        for (int f : order) {
+            const auto& face = faces[static_cast<size_t>(f)];
+            CGeArea ring = im.Ring(face.shell.halfEdges);
+            // A safety net for garbage input: a ring that did not come out
+            // as a proper counter-clockwise loop is not returned.
+            if (ring.GetCount() < 2 || !(ring.GetSignedArea() > 0.0)) {
+                ++m_report.droppedFaces;
+                continue;
+            }
+            CGeAreaArray holes;
+            for (const auto& p : face.pinched) {
+                CGeArea h = im.Ring(p.halfEdges);
+                if (h.GetCount() >= 2 && h.GetSignedArea() < 0.0)
+                    holes.Add(h);
+            }
+            for (int comp : face.islands)
+                for (const auto& lobe : im.faces->OuterRings(comp)) {
+                    CGeArea h = im.Ring(lobe.halfEdges);
+                    if (h.GetCount() >= 2 && h.GetSignedArea() < 0.0)
+                        holes.Add(h);
+                }
+            im.slotOfFace[static_cast<size_t>(f)] = static_cast<int>(im.rings.size());
+            im.rings.push_back(ring);
+            im.islands.push_back(holes);
+        }
+        m_report.faceCount = static_cast<int>(im.rings.size());
+        return 1;
+    } catch (const std::exception& e) {
+        m_impl = std::make_unique<Impl>();
+        m_report.message = std::string("region analysis failed: ") + e.what();
+        return 0;
+    }
+}
+
+CGeArea CAreaAnalyseOpr::Impl::Ring(const std::vector<int>& halfEdges) const
+{
+    const GePlanarGraph& g = *graph;
+    std::vector<RingPiece> ring;
+    ring.reserve(halfEdges.size());
+    for (int h : halfEdges)
+        ring.push_back({g.HalfCurve(h), inputOfCurve[static_cast<size_t>(g.Source(h))]});
+    if (joinPieces)
+        JoinPieces(ring);
+    // Start at the lowest-left vertex.
+    size_t first = 0;
+    for (size_t i = 1; i < ring.size(); ++i)
+        if (LexLess(ring[i].curve.p0, ring[first].curve.p0))
+            first = i;
+    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(first), ring.end());
+    CArray<CGeBorder> borders;
+    for (const RingPiece& p : ring)
+        borders.Add(frame->GlobalBorder(p.curve, input[p.source]));
+    return CGeArea(borders);
+}
+
+int CAreaAnalyseOpr::GetAreaCount() const { return static_cast<int>(m_impl->rings.size()); }
+
+int CAreaAnalyseOpr::GetAreas(CArray<CGeArea>& areas) const
+{
+    for (const CGeArea& a : m_impl->rings)
+        areas.Add(a);
+    return GetAreaCount();
+}
+
+int CAreaAnalyseOpr::GetAreas(CArray<CGeArea>& areas, CArray<CGeAreaArray>& islands) const
+{
+    for (size_t i = 0; i < m_impl->rings.size(); ++i) {
+        areas.Add(m_impl->rings[i]);
+        islands.Add(m_impl->islands[i]);
+    }
+    return GetAreaCount();
+}
+
+int CAreaAnalyseOpr::GetBoundArea(const AcGePoint3d& pt, CGeArea& outer, CArray<CGeArea>& islands) const
+{
+    const Impl& im = *m_impl;
+    if (!im.faces || !std::isfinite(pt.x) || !std::isfinite(pt.y))
+        return 0;
+    if (m_bodyIndex) {
+        std::vector<int> cand;
+        m_bodyIndex->QueryPoint(pt.x, pt.y, cand);
+        for (int i : cand)
+            if (m_bodies[i].IsPtIn(pt, 1e-6))
+                return 0;
+    }
+    const AcGePoint2d p = im.frame->ToLocal(pt);
+    if (im.faces->IsNearEdge(p, m_tol))
+        return 0;
+    const int f = im.faces->Locate(p);
+    if (f < 0 || im.slotOfFace[static_cast<size_t>(f)] < 0)
+        return 0;
+    const int slot = im.slotOfFace[static_cast<size_t>(f)];
+    outer = im.rings[static_cast<size_t>(slot)];
+    islands.Append(im.islands[static_cast<size_t>(slot)]);
+    return 1;
+}
+
+int CAreaAnalyseOpr::AnalyseAreas(const CArray<CGeBorder>& borders, CArray<CGeArea>& areas, double tol)
+{
+    CAreaAnalyseOpr opr(tol);
+    if (!opr.Build(borders))
+        return 0;
+    opr.GetAreas(areas);
+    return 1;
+}
+
+int CAreaAnalyseOpr::GetBoundAreaUnBreak(const AcGePoint3d& pt, const CArray<CGeBorder>& borders, CGeArea& outer,
+                                         CArray<CGeArea>& islands, double tol)
+{
+    CAreaAnalyseOpr opr(tol);
+    if (!opr.Build(borders))
+        return 0;
+    return opr.GetBoundArea(pt, outer, islands);
+}

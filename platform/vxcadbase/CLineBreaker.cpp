@@ -1,0 +1,3 @@
+// CLineBreaker has no behaviour of its own beyond its starting tolerance;
+// the work is CBorderBreaker's.
+#include "CLineBreaker.h"

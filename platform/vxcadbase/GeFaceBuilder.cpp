@@ -1,0 +1,146 @@
+#include "GeFaceBuilder.h"
+
+#include "GePredicates.h"
+
+#include <limits>
+
+namespace vxgeo {
+
+bool GeFaceBuilder::RingContains(const GePlanarGraph& g, const Ring& c, const AcGePoint2d& p)
+{
+    if (!c.box.Contains(p.x, p.y))
+        return false;
+    // Parity of a ray to +x against the chords, corrected by the circular
+    // segments between each arc and its chord.
+    bool inside = false;
+    for (int h : c.halfEdges) {
+        const GeCurve k = g.HalfCurve(h);
+        const AcGePoint2d& a = k.p0;
+        const AcGePoint2d& b = k.p1;
+        if ((a.y <= p.y) != (b.y <= p.y)) {
+            const int o = Orient2d(a, b, p);
+            if (b.y > a.y ? o > 0 : o < 0)
+                inside = !inside;
+        }
+        if (k.arc && p.distanceTo(k.center) < k.radius) {
+            int o = Orient2d(a, b, p);
+            // On the chord: decide as for p moved by an infinitesimal step
+            // along +x (then +y), the same step the ray rule implies.
+            if (o == 0)
+                o = a.y != b.y ? (a.y > b.y ? 1 : -1) : (b.x > a.x ? 1 : -1);
+            // A counter-clockwise arc bulges to the right of its chord.
+            if (k.sweep > 0 ? o < 0 : o > 0)
+                inside = !inside;
+        }
+    }
+    return inside;
+}
+
+GeFaceBuilder::GeFaceBuilder(const GePlanarGraph& graph) : m_graph(graph)
+{
+    const auto& cycles = m_graph.GetCycles();
+    const int comps = m_graph.ComponentCount();
+    m_outer.assign(static_cast<size_t>(comps), -1);
+    for (int i = 0; i < static_cast<int>(cycles.size()); ++i) {
+        int& o = m_outer[static_cast<size_t>(cycles[static_cast<size_t>(i)].component)];
+        if (o < 0 || cycles[static_cast<size_t>(i)].signedArea < cycles[static_cast<size_t>(o)].signedArea)
+            o = i;
+    }
+    for (int i = 0; i < static_cast<int>(cycles.size()); ++i) {
+        const auto& c = cycles[static_cast<size_t>(i)];
+        if (m_outer[static_cast<size_t>(c.component)] == i || !(c.signedArea > 0.0))
+            continue;
+        std::vector<Ring> parts = m_graph.SplitAtRepeatedNodes(c);
+        size_t best = 0;
+        for (size_t k = 1; k < parts.size(); ++k)
+            if (parts[k].signedArea > parts[best].signedArea)
+                best = k;
+        if (!(parts[best].signedArea > 0.0))
+            continue;
+        Face f;
+        f.cycle = i;
+        f.area = parts[best].signedArea;
+        for (size_t k = 0; k < parts.size(); ++k) {
+            if (k == best)
+                f.shell = std::move(parts[k]);
+            else if (parts[k].signedArea < 0.0)
+                f.pinched.push_back(std::move(parts[k]));
+        }
+        m_faces.push_back(std::move(f));
+    }
+    m_outerRings.resize(static_cast<size_t>(comps));
+    for (int comp = 0; comp < comps; ++comp) {
+        const int oc = m_outer[static_cast<size_t>(comp)];
+        if (oc < 0)
+            continue;
+        for (Ring& r : m_graph.SplitAtRepeatedNodes(cycles[static_cast<size_t>(oc)]))
+            if (r.signedArea < 0.0)
+                m_outerRings[static_cast<size_t>(comp)].push_back(std::move(r));
+    }
+    std::vector<GeBox> boxes;
+    boxes.reserve(m_faces.size());
+    for (const Face& f : m_faces)
+        boxes.push_back(f.shell.box);
+    m_faceGrid.Build(boxes);
+
+    // Nesting of the components.
+    m_parent.assign(static_cast<size_t>(comps), -1);
+    for (int comp = 0; comp < comps; ++comp) {
+        const int oc = m_outer[static_cast<size_t>(comp)];
+        if (oc < 0)
+            continue;
+        const AcGePoint2d p = m_graph.Node(m_graph.Origin(cycles[static_cast<size_t>(oc)].halfEdges.front()));
+        std::vector<int> cand;
+        m_faceGrid.QueryPoint(p.x, p.y, cand);
+        int best = -1;
+        for (int fi : cand) {
+            const Face& f = m_faces[static_cast<size_t>(fi)];
+            if (f.shell.component == comp || (best >= 0 && f.area >= m_faces[static_cast<size_t>(best)].area))
+                continue;
+            if (RingContains(m_graph, f.shell, p))
+                best = fi;
+        }
+        m_parent[static_cast<size_t>(comp)] = best;
+        if (best >= 0)
+            m_faces[static_cast<size_t>(best)].islands.push_back(comp);
+    }
+
+    // Edges, for the on-border test of point location.
+    std::vector<GeBox> eboxes;
+    for (int e = 0; e < m_graph.EdgeCount(); ++e) {
+        if (!m_graph.IsLive(e))
+            continue;
+        GeBox b;
+        m_graph.Edge(e).curve.Extents(b.minX, b.minY, b.maxX, b.maxY);
+        eboxes.push_back(b);
+        m_edgeOfBox.push_back(e);
+    }
+    m_edgeGrid.Build(eboxes);
+}
+
+int GeFaceBuilder::Locate(const AcGePoint2d& p) const
+{
+    std::vector<int> cand;
+    m_faceGrid.QueryPoint(p.x, p.y, cand);
+    int best = -1;
+    for (int fi : cand) {
+        const Face& f = m_faces[static_cast<size_t>(fi)];
+        if (best >= 0 && f.area >= m_faces[static_cast<size_t>(best)].area)
+            continue;
+        if (RingContains(m_graph, f.shell, p))
+            best = fi;
+    }
+    return best;
+}
+
+bool GeFaceBuilder::IsNearEdge(const AcGePoint2d& p, double tol) const
+{
+    std::vector<int> cand;
+    m_edgeGrid.QueryBox(GeBox{p.x - tol, p.y - tol, p.x + tol, p.y + tol}, cand);
+    for (int i : cand)
+        if (m_graph.Edge(m_edgeOfBox[static_cast<size_t>(i)]).curve.Distance(p) <= tol)
+            return true;
+    return false;
+}
+
+} // namespace vxgeo

@@ -1,0 +1,70 @@
+// Bounded faces of a planar graph, with their islands, and point location.
+//
+// In each connected component the cycle of the most negative signed area
+// is the component's outer boundary (clockwise); every other cycle of
+// positive area is a bounded face (counter-clockwise). Cycles of zero area
+// enclose nothing and are dropped. The unbounded face is never a face here.
+//
+// Rings are simple: where a face's boundary touches itself at a node (a
+// column touching a wall at a corner), it is split there into the face's
+// shell (counter-clockwise) and holes (clockwise), as an island would be;
+// the outer boundary of a component is split likewise into its lobes.
+//
+// Nesting: a component lies in the smallest bounded face of another
+// component that holds one of its nodes (components do not touch, so any
+// node decides). That component's outer boundary is an island of the face.
+// Faces nest to any depth (a room in a room in a room).
+//
+// The builder refers to the graph it was built on; the graph must outlive it.
+#pragma once
+
+#include "GeBoxGrid.h"
+#include "GePlanarGraph.h"
+
+#include <vector>
+
+namespace vxgeo {
+
+class GeFaceBuilder {
+public:
+    using Ring = GePlanarGraph::Cycle;
+
+    struct Face {
+        int cycle = -1;            // index into the graph's cycles
+        Ring shell;                // counter-clockwise
+        std::vector<Ring> pinched; // holes touching the shell (clockwise)
+        double area = 0.0;         // of the shell, positive
+        std::vector<int> islands;  // components lying directly in this face
+    };
+
+    explicit GeFaceBuilder(const GePlanarGraph& graph);
+
+    const std::vector<Face>& GetFaces() const { return m_faces; }
+    // The clockwise outer boundary of a component, one ring per lobe.
+    const std::vector<Ring>& OuterRings(int component) const { return m_outerRings[static_cast<size_t>(component)]; }
+    // The face a component lies in directly, -1 when it lies in the
+    // unbounded face.
+    int ParentFace(int component) const { return m_parent[static_cast<size_t>(component)]; }
+    // The smallest face holding p, -1 when p lies in the unbounded face.
+    // Points on the boundary are not classified reliably: ask
+    // IsNearEdge first.
+    int Locate(const AcGePoint2d& p) const;
+    // p lies within tol of a live edge.
+    bool IsNearEdge(const AcGePoint2d& p, double tol) const;
+
+    // p lies inside the ring (exact for straight edges; arcs by their
+    // circular segments).
+    static bool RingContains(const GePlanarGraph& g, const Ring& c, const AcGePoint2d& p);
+
+private:
+    const GePlanarGraph& m_graph;
+    std::vector<Face> m_faces;
+    std::vector<int> m_outer;
+    std::vector<std::vector<Ring>> m_outerRings;
+    std::vector<int> m_parent;
+    GeBoxGrid m_faceGrid;
+    GeBoxGrid m_edgeGrid;
+    std::vector<int> m_edgeOfBox;
+};
+
+} // namespace vxgeo

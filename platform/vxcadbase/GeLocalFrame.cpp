@@ -1,0 +1,94 @@
+#include "GeLocalFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vxgeo {
+
+GeLocalFrame::Screen GeLocalFrame::ScreenBorder(const CGeBorder& b)
+{
+    const AcGePoint3d& p = b.GetBeginPt();
+    const AcGePoint3d& q = b.GetEndPt();
+    const double v[5] = {p.x, p.y, q.x, q.y, b.GetBulge()};
+    for (double x : v)
+        if (!std::isfinite(x))
+            return Screen::kRejected;
+    for (int i = 0; i < 4; ++i)
+        if (std::fabs(v[i]) > kMaxCoord)
+            return Screen::kRejected;
+    // Beyond this a short chord stands for a huge, nearly closed circle.
+    if (std::fabs(v[4]) > kMaxBulge)
+        return Screen::kRejected;
+    const GeCurve c(AcGePoint2d(p.x, p.y), AcGePoint2d(q.x, q.y), b.GetBulge());
+    if (!(c.ChordLength() > kNullLength))
+        return Screen::kNull;
+    // An arc reaching absurdly far (a bulge near infinity turns a short
+    // chord into a huge circle) is garbage too.
+    if (c.arc) {
+        double x0, y0, x1, y1;
+        c.Extents(x0, y0, x1, y1);
+        if (!(std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)}) <= kMaxCoord))
+            return Screen::kRejected;
+    }
+    return Screen::kUsable;
+}
+
+GeLocalFrame::GeLocalFrame(const CArray<CGeBorder>& borders)
+{
+    m_screen.reserve(static_cast<size_t>(borders.GetSize()));
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool any = false;
+    for (const CGeBorder& b : borders) {
+        const Screen s = ScreenBorder(b);
+        m_screen.push_back(s);
+        if (s == Screen::kRejected) {
+            ++m_rejected;
+            continue;
+        }
+        if (s == Screen::kNull) {
+            ++m_null;
+            continue;
+        }
+        double x0, y0, x1, y1;
+        b.Curve().Extents(x0, y0, x1, y1);
+        if (!any) {
+            minX = x0, minY = y0, maxX = x1, maxY = y1;
+            any = true;
+        } else {
+            minX = std::min(minX, x0);
+            minY = std::min(minY, y0);
+            maxX = std::max(maxX, x1);
+            maxY = std::max(maxY, y1);
+        }
+    }
+    if (any)
+        m_origin.set((minX + maxX) / 2.0, (minY + maxY) / 2.0);
+}
+
+std::string GeLocalFrame::Describe() const
+{
+    std::string s;
+    if (m_rejected > 0)
+        s += std::to_string(m_rejected) + " border(s) skipped: coordinates or bulge not finite or out of range";
+    if (m_null > 0) {
+        if (!s.empty())
+            s += "; ";
+        s += std::to_string(m_null) + " null border(s) skipped";
+    }
+    return s;
+}
+
+GeCurve GeLocalFrame::LocalCurve(const CGeBorder& b) const
+{
+    return GeCurve(ToLocal(b.GetBeginPt()), ToLocal(b.GetEndPt()), b.GetBulge());
+}
+
+CGeBorder GeLocalFrame::GlobalBorder(const GeCurve& c, const CGeBorder& src) const
+{
+    const double z = src.GetBeginPt().z;
+    CGeBorder b(ToGlobal(c.p0, z), ToGlobal(c.p1, z), c.arc ? c.bulge : 0.0);
+    b.CopyAttrFrom(src);
+    return b;
+}
+
+} // namespace vxgeo

@@ -1,0 +1,64 @@
+// Local coordinates for the region finder and the breakers.
+//
+// Plans lie far from the drawing origin (10^6 to 10^7 mm) and cross
+// products of such coordinates lose most of their digits. The frame takes
+// the centre of the borders' common box as its origin; all topology is
+// computed on coordinates relative to it, and results are moved back.
+//
+// It also screens the input: a border with a coordinate or bulge that is
+// not finite, or that reaches absurdly far out (beyond kMaxCoord, 10 000 km),
+// is rejected;
+// a border of zero length is null. Both are counted, never passed on.
+#pragma once
+
+#include "CGeBorder.h"
+#include "GeCurve.h"
+
+#include <string>
+#include <vector>
+
+namespace vxgeo {
+
+class GeLocalFrame {
+public:
+    // Coordinates beyond this magnitude (mm) are rejected as garbage.
+    static constexpr double kMaxCoord = 1e10;
+    // Bulges beyond this magnitude (a sweep within 0.0004 degrees of a full
+    // turn) are rejected as garbage.
+    static constexpr double kMaxBulge = 1e6;
+    // Borders not longer than this are null.
+    static constexpr double kNullLength = 1e-9;
+
+    enum class Screen { kUsable, kRejected, kNull };
+
+    // Screens the borders and chooses the origin from the usable ones.
+    explicit GeLocalFrame(const CArray<CGeBorder>& borders);
+
+    Screen GetScreen(int i) const { return m_screen[static_cast<size_t>(i)]; }
+    int RejectedCount() const { return m_rejected; }
+    int NullCount() const { return m_null; }
+    // Text for the caller's log; empty when every border was usable.
+    std::string Describe() const;
+
+    const AcGePoint2d& Origin() const { return m_origin; }
+    AcGePoint2d ToLocal(const AcGePoint3d& p) const { return AcGePoint2d(p.x - m_origin.x, p.y - m_origin.y); }
+    AcGePoint2d ToLocal(const AcGePoint2d& p) const { return AcGePoint2d(p.x - m_origin.x, p.y - m_origin.y); }
+    AcGePoint3d ToGlobal(const AcGePoint2d& p, double z) const
+    {
+        return AcGePoint3d(p.x + m_origin.x, p.y + m_origin.y, z);
+    }
+    GeCurve LocalCurve(const CGeBorder& b) const;
+    // A border on the local curve, back in drawing coordinates, with the
+    // attach object and tags of src and src's elevation.
+    CGeBorder GlobalBorder(const GeCurve& c, const CGeBorder& src) const;
+
+    static Screen ScreenBorder(const CGeBorder& b);
+
+private:
+    std::vector<Screen> m_screen;
+    int m_rejected = 0;
+    int m_null = 0;
+    AcGePoint2d m_origin;
+};
+
+} // namespace vxgeo

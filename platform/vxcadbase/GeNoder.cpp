@@ -1,0 +1,522 @@
+#include "GeNoder.h"
+
+#include "GeBoxGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <unordered_map>
+
+namespace vxgeo {
+
+namespace {
+
+// A point where a curve must be cut (or an end of it).
+struct Event {
+    int curve;
+    double t;       // parameter on that curve, in [0, 1]
+    AcGePoint2d pt; // where the node should be
+    int level;      // 2: inside a curve's body; 1: crossing of two curves
+                    // (extended) at their ends; 0: an end or its foot
+};
+
+class UnionFind {
+public:
+    explicit UnionFind(size_t n) : m_parent(n) { std::iota(m_parent.begin(), m_parent.end(), 0); }
+    int Find(int x)
+    {
+        while (m_parent[static_cast<size_t>(x)] != x) {
+            m_parent[static_cast<size_t>(x)] = m_parent[static_cast<size_t>(m_parent[static_cast<size_t>(x)])];
+            x = m_parent[static_cast<size_t>(x)];
+        }
+        return x;
+    }
+    void Unite(int a, int b)
+    {
+        a = Find(a);
+        b = Find(b);
+        if (a != b)
+            m_parent[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
+    }
+
+private:
+    std::vector<int> m_parent;
+};
+
+bool LexLess(const AcGePoint2d& a, const AcGePoint2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+// Grid cell of a coordinate, kept far from the limits of 64 bits.
+std::int64_t CellIndex(double v, double cell)
+{
+    return static_cast<std::int64_t>(std::clamp(std::floor(v / cell), -4e18, 4e18));
+}
+
+// Clusters the event points within tol of each other (transitively) and
+// places one node per cluster. Node ids follow the nodes' positions (x, then
+// y), so they do not depend on the order of the input.
+void ClusterEvents(const std::vector<Event>& ev, double tol, std::vector<int>& nodeOfEvent,
+                     std::vector<AcGePoint2d>& nodes)
+{
+    const size_t m = ev.size();
+    // Distinct points, in lexicographic order; most events repeat a point.
+    struct Keyed {
+        double x, y;
+        int idx;
+    };
+    std::vector<Keyed> keyed(m);
+    for (size_t k = 0; k < m; ++k)
+        keyed[k] = {ev[k].pt.x, ev[k].pt.y, static_cast<int>(k)};
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.idx < b.idx)));
+    });
+    std::vector<int> uniqOfEvent(m);
+    std::vector<AcGePoint2d> upt;
+    std::vector<int> ulevel;
+    upt.reserve(m / 2 + 1);
+    for (size_t k = 0; k < m; ++k) {
+        const Event& e = ev[static_cast<size_t>(keyed[k].idx)];
+        if (upt.empty() || upt.back().x != e.pt.x || upt.back().y != e.pt.y) {
+            upt.push_back(e.pt);
+            ulevel.push_back(e.level);
+        } else {
+            ulevel.back() = std::max(ulevel.back(), e.level);
+        }
+        uniqOfEvent[static_cast<size_t>(keyed[k].idx)] = static_cast<int>(upt.size()) - 1;
+    }
+    const size_t u = upt.size();
+
+    // Neighbours within tol: points sorted by x, a sliding window of width
+    // tol in x, candidates checked in y through a cell index of the window.
+    UnionFind uf(u);
+    {
+        // Sweep in x: for point i, every earlier point j with x >= x_i - tol.
+        // Within the window points are kept in a map by y cell.
+        std::unordered_map<std::int64_t, std::vector<int>> byCell;
+        size_t lo = 0;
+        for (size_t i = 0; i < u; ++i) {
+            while (upt[lo].x < upt[i].x - tol) {
+                const std::int64_t c = CellIndex(upt[lo].y, tol);
+                auto it = byCell.find(c);
+                auto& v = it->second;
+                v.erase(std::find(v.begin(), v.end(), static_cast<int>(lo)));
+                if (v.empty())
+                    byCell.erase(it);
+                ++lo;
+            }
+            const std::int64_t cy = CellIndex(upt[i].y, tol);
+            for (std::int64_t d = -1; d <= 1; ++d) {
+                const auto it = byCell.find(cy + d);
+                if (it == byCell.end())
+                    continue;
+                for (int j : it->second)
+                    if (std::hypot(upt[static_cast<size_t>(j)].x - upt[i].x, upt[static_cast<size_t>(j)].y - upt[i].y) <=
+                        tol)
+                        uf.Unite(static_cast<int>(i), j);
+            }
+            byCell[cy].push_back(static_cast<int>(i));
+        }
+    }
+
+    // Clusters in order of their smallest point.
+    std::vector<int> clusterOfUniq(u, -1);
+    std::vector<int> rootCluster(u, -1);
+    int clusters = 0;
+    for (size_t i = 0; i < u; ++i) {
+        const int r = uf.Find(static_cast<int>(i));
+        if (rootCluster[static_cast<size_t>(r)] < 0)
+            rootCluster[static_cast<size_t>(r)] = clusters++;
+        clusterOfUniq[i] = rootCluster[static_cast<size_t>(r)];
+    }
+    // Points inside a body pull the node onto that body; else the
+    // crossings of the curves (extended across a gap) fix the corner; else
+    // the ends meet half way. The mean runs about the cluster's first point
+    // in lexicographic order, so one point alone stays exactly where it is.
+    std::vector<int> level(static_cast<size_t>(clusters), 0);
+    for (size_t i = 0; i < u; ++i)
+        level[static_cast<size_t>(clusterOfUniq[i])] = std::max(level[static_cast<size_t>(clusterOfUniq[i])], ulevel[i]);
+    std::vector<AcGePoint2d> ref(static_cast<size_t>(clusters));
+    std::vector<double> sx(static_cast<size_t>(clusters), 0.0), sy(static_cast<size_t>(clusters), 0.0);
+    std::vector<int> cnt(static_cast<size_t>(clusters), 0);
+    for (size_t i = 0; i < u; ++i) {
+        const size_t c = static_cast<size_t>(clusterOfUniq[i]);
+        if (ulevel[i] != level[c])
+            continue;
+        if (cnt[c] == 0)
+            ref[c] = upt[i];
+        sx[c] += upt[i].x - ref[c].x;
+        sy[c] += upt[i].y - ref[c].y;
+        ++cnt[c];
+    }
+    std::vector<AcGePoint2d> pos(static_cast<size_t>(clusters));
+    for (size_t c = 0; c < pos.size(); ++c)
+        pos[c] = cnt[c] == 1 ? ref[c] : AcGePoint2d(ref[c].x + sx[c] / cnt[c], ref[c].y + sy[c] / cnt[c]);
+
+    // Renumber by position.
+    std::vector<int> byPos(pos.size());
+    std::iota(byPos.begin(), byPos.end(), 0);
+    std::sort(byPos.begin(), byPos.end(), [&](int a, int b) {
+        const AcGePoint2d& p = pos[static_cast<size_t>(a)];
+        const AcGePoint2d& q = pos[static_cast<size_t>(b)];
+        if (LexLess(p, q))
+            return true;
+        if (LexLess(q, p))
+            return false;
+        return a < b;
+    });
+    std::vector<int> newId(pos.size());
+    nodes.resize(pos.size());
+    for (size_t i = 0; i < byPos.size(); ++i) {
+        newId[static_cast<size_t>(byPos[i])] = static_cast<int>(i);
+        nodes[i] = pos[static_cast<size_t>(byPos[i])];
+    }
+    nodeOfEvent.resize(m);
+    for (size_t k = 0; k < m; ++k)
+        nodeOfEvent[k] = newId[static_cast<size_t>(clusterOfUniq[static_cast<size_t>(uniqOfEvent[k])])];
+}
+
+// Distance from p to the carrier (whole line or circle) of c.
+double CarrierDistance(const GeCurve& c, const AcGePoint2d& p)
+{
+    if (c.arc)
+        return std::fabs(p.distanceTo(c.center) - c.radius);
+    const AcGeVector2d d = c.p1 - c.p0;
+    const double l = d.length();
+    return std::fabs(d.crossProduct(p - c.p0)) / l;
+}
+
+// c lies along the carrier of other within tol (collinear or co-circular
+// overlap, or nearly so): their carrier crossings are ill-conditioned and
+// mean nothing; the feet of the ends node such pairs.
+bool AlongCarrier(const GeCurve& c, const GeCurve& other, double tol)
+{
+    return CarrierDistance(other, c.p0) <= tol && CarrierDistance(other, c.p1) <= tol &&
+           CarrierDistance(other, c.PointAt(0.5)) <= tol;
+}
+
+// The piece of c between parameters t0 and t1, its ends put on a and b.
+GeCurve PieceBetween(const GeCurve& c, double t0, double t1, const AcGePoint2d& a, const AcGePoint2d& b)
+{
+    if (!c.arc)
+        return GeCurve(a, b, 0.0);
+    return GeCurve(a, b, std::tan((t1 - t0) * c.sweep / 4.0));
+}
+
+} // namespace
+
+GeNoder::GeNoder(const Options& opt) : m_opt(opt)
+{
+    if (!(m_opt.tol >= 1e-9))
+        m_opt.tol = 1e-9;
+    if (m_opt.maxPasses < 1)
+        m_opt.maxPasses = 1;
+}
+
+bool GeNoder::Pass(const std::vector<Piece>& in, std::vector<GeNodedEdge>& out, std::vector<AcGePoint2d>& nodes,
+                   std::vector<int>* beginNode, std::vector<int>* endNode) const
+{
+    const double tol = m_opt.tol;
+    const size_t n = in.size();
+    std::vector<double> len(n);
+    std::vector<GeBox> boxes(n);
+    std::vector<Event> ev;
+    ev.reserve(n * 6);
+    for (size_t i = 0; i < n; ++i) {
+        const GeCurve& c = in[i].curve;
+        len[i] = c.Length();
+        GeBox& b = boxes[i];
+        c.Extents(b.minX, b.minY, b.maxX, b.maxY);
+        b.minX -= tol;
+        b.minY -= tol;
+        b.maxX += tol;
+        b.maxY += tol;
+        ev.push_back({static_cast<int>(i), 0.0, c.p0, 0});
+        ev.push_back({static_cast<int>(i), 1.0, c.p1, 0});
+    }
+    auto interior = [tol](double t, double L) { return t * L > tol && (1.0 - t) * L > tol; };
+
+    GeBoxGrid::ForEachOverlap(boxes, [&](int i, int j) {
+        const GeCurve& a = in[static_cast<size_t>(i)].curve;
+        const GeCurve& b = in[static_cast<size_t>(j)].curve;
+        const double La = len[static_cast<size_t>(i)], Lb = len[static_cast<size_t>(j)];
+        if (m_opt.crossings && !AlongCarrier(a, b, tol) && !AlongCarrier(b, a, tol)) {
+            double tA[2], tB[2];
+            AcGePoint2d pts[2];
+            const int k = IntersectCarriers(a, b, tA, tB, pts);
+            const double ea = tol / La, eb = tol / Lb;
+            for (int m = 0; m < k; ++m) {
+                double ta = a.ExtParam(tA[m]), tb = b.ExtParam(tB[m]);
+                if (ta < -ea || ta > 1.0 + ea || tb < -eb || tb > 1.0 + eb)
+                    continue;
+                ta = std::clamp(ta, 0.0, 1.0);
+                tb = std::clamp(tb, 0.0, 1.0);
+                const bool inA = interior(ta, La), inB = interior(tb, Lb);
+                // Curves meeting end to end exactly cross at that end: the
+                // end events say so themselves, exact rather than computed.
+                if (!inA && !inB) {
+                    const int endA = ta < 0.5 ? 0 : 1, endB = tb < 0.5 ? 0 : 1;
+                    const AcGePoint2d& pa = endA ? a.p1 : a.p0;
+                    const AcGePoint2d& pb = endB ? b.p1 : b.p0;
+                    if (pa.x == pb.x && pa.y == pb.y) {
+                        ev[2 * static_cast<size_t>(i) + static_cast<size_t>(endA)].level = 1;
+                        ev[2 * static_cast<size_t>(j) + static_cast<size_t>(endB)].level = 1;
+                        continue;
+                    }
+                }
+                const int level = inA || inB ? 2 : 1;
+                ev.push_back({i, ta, pts[m], level});
+                ev.push_back({j, tb, pts[m], level});
+            }
+        }
+        // Ends lying on (or near) the other curve. A foot at the other's
+        // own end is that end, already an event.
+        for (const AcGePoint2d& e : {a.p0, a.p1}) {
+            double t = 0;
+            const AcGePoint2d f = b.ClosestPoint(e, false, &t);
+            if (t > 0.0 && t < 1.0 && f.distanceTo(e) <= tol)
+                ev.push_back({j, t, f, interior(t, Lb) ? 2 : 0});
+        }
+        for (const AcGePoint2d& e : {b.p0, b.p1}) {
+            double t = 0;
+            const AcGePoint2d f = a.ClosestPoint(e, false, &t);
+            if (t > 0.0 && t < 1.0 && f.distanceTo(e) <= tol)
+                ev.push_back({i, t, f, interior(t, La) ? 2 : 0});
+        }
+    });
+
+    std::vector<int> nodeOf;
+    ClusterEvents(ev, tol, nodeOf, nodes);
+    if (beginNode && endNode) {
+        beginNode->resize(n);
+        endNode->resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            (*beginNode)[i] = nodeOf[2 * i];
+            (*endNode)[i] = nodeOf[2 * i + 1];
+        }
+    }
+
+    // Cut every curve at its nodes, in order along it.
+    // (parameter, node) of every event, grouped by curve in one array.
+    std::vector<size_t> first(n + 1, 0);
+    for (const Event& e : ev)
+        ++first[static_cast<size_t>(e.curve) + 1];
+    for (size_t i = 0; i < n; ++i)
+        first[i + 1] += first[i];
+    std::vector<std::pair<double, int>> cutAll(ev.size());
+    {
+        std::vector<size_t> fill(first.begin(), first.end() - 1);
+        for (size_t k = 0; k < ev.size(); ++k)
+            cutAll[fill[static_cast<size_t>(ev[k].curve)]++] = {ev[k].t, nodeOf[k]};
+    }
+    const size_t nodeCountBefore = nodes.size();
+    bool split = false;
+    out.clear();
+    out.reserve(n + ev.size() / 4);
+    for (size_t i = 0; i < n; ++i) {
+        const auto csBegin = cutAll.begin() + static_cast<std::ptrdiff_t>(first[i]);
+        const auto csEnd = cutAll.begin() + static_cast<std::ptrdiff_t>(first[i + 1]);
+        std::sort(csBegin, csEnd);
+        const std::pair<double, int>* cs = &*csBegin;
+        const size_t csCount = first[i + 1] - first[i];
+        const Piece& src = in[i];
+        const GeCurve& c = src.curve;
+        const double L = len[i];
+        auto emit = [&](double ta, double tb, int na, int nb) {
+            GeNodedEdge e;
+            e.from = na;
+            e.to = nb;
+            e.curve = PieceBetween(c, ta, tb, nodes[static_cast<size_t>(na)], nodes[static_cast<size_t>(nb)]);
+            e.source = src.source;
+            e.t0 = src.t0 + ta * (src.t1 - src.t0);
+            e.t1 = src.t0 + tb * (src.t1 - src.t0);
+            if (e.curve.Length() > 0.0)
+                out.push_back(e);
+        };
+        size_t pieces = 0;
+        double prevT = cs[0].first;
+        int prevNode = cs[0].second;
+        for (size_t k = 1; k < csCount; ++k) {
+            const auto [t, node] = cs[k];
+            if (node == prevNode) {
+                // The curve comes back to the node it left: a long stretch
+                // (an arc closing on itself) keeps a node at its middle.
+                if ((t - prevT) * L > 4.0 * tol) {
+                    const double tm = (prevT + t) / 2.0;
+                    const int mid = static_cast<int>(nodes.size());
+                    nodes.push_back(c.PointAt(tm));
+                    emit(prevT, tm, prevNode, mid);
+                    emit(tm, t, mid, node);
+                    pieces += 2;
+                }
+                prevT = t;
+                continue;
+            }
+            emit(prevT, t, prevNode, node);
+            ++pieces;
+            prevT = t;
+            prevNode = node;
+        }
+        if (pieces != 1)
+            split = true;
+    }
+    return split || nodes.size() != nodeCountBefore;
+}
+
+void GeNoder::Dedupe(std::vector<GeNodedEdge>& edges) const
+{
+    const double tol = m_opt.tol;
+    // Edges grouped by their pair of nodes; within a group in input order.
+    std::vector<int> byPair;
+    byPair.reserve(edges.size());
+    for (size_t i = 0; i < edges.size(); ++i)
+        if (edges[i].from != edges[i].to)
+            byPair.push_back(static_cast<int>(i));
+    auto pairKey = [&](int i) {
+        const GeNodedEdge& e = edges[static_cast<size_t>(i)];
+        return std::make_pair(std::min(e.from, e.to), std::max(e.from, e.to));
+    };
+    std::sort(byPair.begin(), byPair.end(), [&](int a, int b) {
+        const auto ka = pairKey(a), kb = pairKey(b);
+        if (ka != kb)
+            return ka < kb;
+        if (edges[static_cast<size_t>(a)].source != edges[static_cast<size_t>(b)].source)
+            return edges[static_cast<size_t>(a)].source < edges[static_cast<size_t>(b)].source;
+        return a < b;
+    });
+    std::vector<char> drop(edges.size(), 0);
+    for (size_t i = 0; i < edges.size(); ++i)
+        if (edges[i].from == edges[i].to)
+            drop[i] = 1;
+    auto same = [tol](const GeNodedEdge& a, const GeNodedEdge& b) {
+        if (!a.curve.arc && !b.curve.arc)
+            return true;
+        return b.curve.Distance(a.curve.PointAt(0.5)) <= tol && a.curve.Distance(b.curve.PointAt(0.5)) <= tol;
+    };
+    // Bulge seen from the lower node to the higher one: the same for an
+    // edge whatever its direction.
+    auto canonicalBulge = [](const GeNodedEdge& e) { return e.from < e.to ? e.curve.bulge : -e.curve.bulge; };
+    auto betterGeometry = [&](const GeNodedEdge& a, const GeNodedEdge& b) {
+        if (a.curve.arc != b.curve.arc)
+            return !a.curve.arc;
+        const double ba = canonicalBulge(a), bb = canonicalBulge(b);
+        if (std::fabs(ba) != std::fabs(bb))
+            return std::fabs(ba) < std::fabs(bb);
+        return ba < bb;
+    };
+    for (size_t gs = 0; gs < byPair.size();) {
+        size_t ge = gs + 1;
+        while (ge < byPair.size() && pairKey(byPair[ge]) == pairKey(byPair[gs]))
+            ++ge;
+        if (ge - gs < 2) {
+            gs = ge;
+            continue;
+        }
+        const std::vector<int> list(byPair.begin() + static_cast<std::ptrdiff_t>(gs),
+                                    byPair.begin() + static_cast<std::ptrdiff_t>(ge));
+        gs = ge;
+        for (size_t p = 0; p < list.size(); ++p) {
+            GeNodedEdge& keep = edges[static_cast<size_t>(list[p])];
+            if (drop[static_cast<size_t>(list[p])])
+                continue;
+            // The kept edge takes the first input's attributes but the
+            // geometry that does not depend on the input order: a straight
+            // one before an arc, the flatter arc before the rounder.
+            const GeNodedEdge* geom = &keep;
+            for (size_t q = p + 1; q < list.size(); ++q) {
+                GeNodedEdge& other = edges[static_cast<size_t>(list[q])];
+                if (drop[static_cast<size_t>(list[q])] || !same(keep, other))
+                    continue;
+                drop[static_cast<size_t>(list[q])] = 1;
+                if (betterGeometry(other, *geom))
+                    geom = &other;
+            }
+            if (geom != &keep) {
+                const bool sameWay = geom->from == keep.from;
+                keep.curve = sameWay ? geom->curve : geom->curve.Reversed();
+            }
+        }
+    }
+    size_t w = 0;
+    for (size_t i = 0; i < edges.size(); ++i)
+        if (!drop[i])
+            edges[w++] = edges[i];
+    edges.resize(w);
+}
+
+void GeNoder::Node(const std::vector<GeCurve>& curves)
+{
+    m_nodes.clear();
+    m_edges.clear();
+    m_beginNode.clear();
+    m_endNode.clear();
+    m_firstNodes.clear();
+    m_passes = 0;
+    // A tolerance finer than the spacing of doubles at these coordinates
+    // means nothing: keep it a few thousand spacings wide at least.
+    double maxAbs = 0.0;
+    for (const GeCurve& c : curves) {
+        double x0, y0, x1, y1;
+        c.Extents(x0, y0, x1, y1);
+        maxAbs = std::max({maxAbs, std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)});
+    }
+    const double userTol = m_opt.tol;
+    m_opt.tol = std::max(m_opt.tol, maxAbs * 1e-12);
+    // Work in a spatial order (a Morton curve over the midpoints), which
+    // keeps neighbours close in memory; the sources keep the input order.
+    std::vector<int> order(curves.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (!curves.empty() && maxAbs > 0) {
+        std::vector<std::uint64_t> code(curves.size());
+        for (size_t i = 0; i < curves.size(); ++i) {
+            const AcGePoint2d m = curves[i].PointAt(0.5);
+            auto quant = [&](double v) {
+                const double q = std::clamp((v / maxAbs + 1.0) * 0.5, 0.0, 1.0) * 65535.0;
+                return static_cast<std::uint32_t>(q);
+            };
+            std::uint32_t x = quant(m.x), y = quant(m.y);
+            std::uint64_t c = 0;
+            for (int bit = 15; bit >= 0; --bit)
+                c = (c << 2) | (((x >> bit) & 1u) << 1) | ((y >> bit) & 1u);
+            code[i] = c;
+        }
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return code[static_cast<size_t>(a)] < code[static_cast<size_t>(b)]; });
+    }
+    // The begin and end nodes are asked for by input index.
+    std::vector<Piece> pieces;
+    pieces.reserve(curves.size());
+    for (int i : order)
+        pieces.push_back({curves[static_cast<size_t>(i)], i, 0.0, 1.0});
+
+    std::vector<int> beginOfPiece, endOfPiece;
+    Pass(pieces, m_edges, m_nodes, &beginOfPiece, &endOfPiece);
+    m_beginNode.assign(curves.size(), -1);
+    m_endNode.assign(curves.size(), -1);
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        m_beginNode[static_cast<size_t>(pieces[k].source)] = beginOfPiece[k];
+        m_endNode[static_cast<size_t>(pieces[k].source)] = endOfPiece[k];
+    }
+    m_firstNodes = m_nodes;
+    m_passes = 1;
+    if (m_opt.dedupe)
+        Dedupe(m_edges);
+    while (m_passes < m_opt.maxPasses && !m_edges.empty()) {
+        pieces.clear();
+        for (const GeNodedEdge& e : m_edges)
+            pieces.push_back({e.curve, e.source, e.t0, e.t1});
+        const size_t edgesBefore = m_edges.size();
+        const size_t nodesBefore = m_nodes.size();
+        std::vector<GeNodedEdge> next;
+        std::vector<AcGePoint2d> nodes;
+        Pass(pieces, next, nodes, nullptr, nullptr);
+        ++m_passes;
+        if (m_opt.dedupe)
+            Dedupe(next);
+        m_edges.swap(next);
+        m_nodes.swap(nodes);
+        if (m_edges.size() == edgesBefore && m_nodes.size() == nodesBefore)
+            break;
+    }
+    m_opt.tol = userTol;
+}
+
+} // namespace vxgeo

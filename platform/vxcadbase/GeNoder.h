@@ -1,0 +1,90 @@
+// Noding of straight and arc curves with a snapping tolerance.
+//
+// Given curves in local coordinates (near the origin), the noder finds the
+// points where the arrangement must have a node:
+// - the ends of every curve;
+// - the crossings of two curves (carrier crossings within both curves,
+//   overshoots up to the tolerance included);
+// - the foot on a curve of every end of another curve lying within the
+//   tolerance of it (T joints, gaps, collinear and co-circular overlaps).
+// These points are clustered: points within the tolerance of each other
+// (transitively) become one node. The node lies at the mean of the points
+// of the strongest kind in the cluster: points inside a curve's body first
+// (a wall end snaps onto the wall it meets), then crossings of two curves
+// extended across a gap (two walls of an open corner are extended to meet),
+// then the ends themselves (they meet half way). The placement depends on
+// the set of points only, not on the order or direction of the curves. Every curve is then cut at its
+// nodes into pieces between two distinct nodes; pieces collapsed into one
+// node are dropped.
+//
+// Snapping can move a node close to a curve it was not on, so noding runs
+// again on its own output until nothing changes (a few passes at most).
+// Pieces of different curves between the same two nodes with the same
+// geometry within the tolerance are one edge: the piece of the curve that
+// comes first in the input keeps it (first input wins).
+//
+// Value-type input and output; the noder owns copies of everything.
+#pragma once
+
+#include "GeCurve.h"
+
+#include <vector>
+
+namespace vxgeo {
+
+// One piece of an input curve between two nodes.
+struct GeNodedEdge {
+    int from = -1;
+    int to = -1;
+    GeCurve curve;   // from node 'from' to node 'to', in the input's direction
+    int source = -1; // index of the input curve it lies on
+    double t0 = 0.0; // parameters of its ends on that input curve
+    double t1 = 1.0;
+};
+
+class GeNoder {
+public:
+    struct Options {
+        double tol = 1.0;     // snapping tolerance (clamped to at least 1e-9)
+        bool crossings = true; // false: only ends and their feet (end snapping)
+        bool dedupe = true;    // merge coinciding pieces (first input wins)
+        int maxPasses = 4;     // noding passes until stable
+    };
+
+    GeNoder() = default;
+    explicit GeNoder(const Options& opt);
+
+    // Nodes the curves. All must be finite and of non-zero length.
+    void Node(const std::vector<GeCurve>& curves);
+
+    const std::vector<AcGePoint2d>& GetNodes() const { return m_nodes; }
+    const std::vector<GeNodedEdge>& GetEdges() const { return m_edges; }
+    // Node of the begin and of the end of input curve i after the first
+    // pass (before further passes moved anything).
+    int BeginNode(int i) const { return m_beginNode[static_cast<size_t>(i)]; }
+    int EndNode(int i) const { return m_endNode[static_cast<size_t>(i)]; }
+    // Positions of the first pass's nodes (the end snapping of CorrectTol).
+    const std::vector<AcGePoint2d>& GetFirstPassNodes() const { return m_firstNodes; }
+    int GetPassCount() const { return m_passes; }
+
+private:
+    struct Piece {
+        GeCurve curve;
+        int source;
+        double t0, t1;
+    };
+    // One pass over pieces: returns the new pieces with their node ids and
+    // the node positions; true when something was split or merged.
+    bool Pass(const std::vector<Piece>& in, std::vector<GeNodedEdge>& out, std::vector<AcGePoint2d>& nodes,
+              std::vector<int>* beginNode, std::vector<int>* endNode) const;
+    void Dedupe(std::vector<GeNodedEdge>& edges) const;
+
+    Options m_opt;
+    std::vector<AcGePoint2d> m_nodes;
+    std::vector<GeNodedEdge> m_edges;
+    std::vector<int> m_beginNode, m_endNode;
+    std::vector<AcGePoint2d> m_firstNodes;
+    int m_passes = 0;
+};
+
+} // namespace vxgeo

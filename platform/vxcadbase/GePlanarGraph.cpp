@@ -1,0 +1,305 @@
+#include "GePlanarGraph.h"
+
+#include "GePredicates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace vxgeo {
+
+namespace {
+
+int FindRoot(std::vector<int>& parent, int x)
+{
+    while (parent[static_cast<size_t>(x)] != x) {
+        parent[static_cast<size_t>(x)] = parent[static_cast<size_t>(parent[static_cast<size_t>(x)])];
+        x = parent[static_cast<size_t>(x)];
+    }
+    return x;
+}
+
+} // namespace
+
+GePlanarGraph::GePlanarGraph(std::vector<AcGePoint2d> nodes, std::vector<GeNodedEdge> edges)
+    : m_nodes(std::move(nodes)), m_edges(std::move(edges)), m_live(m_edges.size(), 1)
+{
+    for (size_t e = 0; e < m_edges.size(); ++e)
+        if (m_edges[e].from == m_edges[e].to)
+            m_live[e] = 0;
+}
+
+int GePlanarGraph::Origin(int h) const
+{
+    const GeNodedEdge& e = m_edges[static_cast<size_t>(h / 2)];
+    return (h & 1) ? e.to : e.from;
+}
+
+int GePlanarGraph::Target(int h) const
+{
+    const GeNodedEdge& e = m_edges[static_cast<size_t>(h / 2)];
+    return (h & 1) ? e.from : e.to;
+}
+
+GeCurve GePlanarGraph::HalfCurve(int h) const
+{
+    const GeCurve& c = m_edges[static_cast<size_t>(h / 2)].curve;
+    return (h & 1) ? c.Reversed() : c;
+}
+
+void GePlanarGraph::OutgoingLists(std::vector<int>& first, std::vector<int>& out) const
+{
+    const size_t n = m_nodes.size();
+    first.assign(n + 1, 0);
+    for (int e = 0; e < EdgeCount(); ++e)
+        if (IsLive(e)) {
+            ++first[static_cast<size_t>(m_edges[static_cast<size_t>(e)].from) + 1];
+            ++first[static_cast<size_t>(m_edges[static_cast<size_t>(e)].to) + 1];
+        }
+    for (size_t v = 0; v < n; ++v)
+        first[v + 1] += first[v];
+    out.assign(static_cast<size_t>(first[n]), -1);
+    std::vector<int> fill(first.begin(), first.end() - 1);
+    for (int e = 0; e < EdgeCount(); ++e)
+        if (IsLive(e)) {
+            out[static_cast<size_t>(fill[static_cast<size_t>(m_edges[static_cast<size_t>(e)].from)]++)] = 2 * e;
+            out[static_cast<size_t>(fill[static_cast<size_t>(m_edges[static_cast<size_t>(e)].to)]++)] = 2 * e + 1;
+        }
+}
+
+int GePlanarGraph::PruneBridges()
+{
+    const int n = NodeCount();
+    std::vector<int> first, out;
+    OutgoingLists(first, out);
+    // Iterative depth-first search (Tarjan): an edge to a child whose
+    // subtree reaches no earlier node is a bridge.
+    std::vector<int> disc(static_cast<size_t>(n), -1), low(static_cast<size_t>(n), 0);
+    struct Frame {
+        int node, parentEdge;
+        size_t next;
+    };
+    std::vector<Frame> stack;
+    int timer = 0, removed = 0;
+    for (int s = 0; s < n; ++s) {
+        if (disc[static_cast<size_t>(s)] >= 0 || first[static_cast<size_t>(s)] == first[static_cast<size_t>(s) + 1])
+            continue;
+        disc[static_cast<size_t>(s)] = low[static_cast<size_t>(s)] = timer++;
+        stack.push_back({s, -1, 0});
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            const size_t degree = static_cast<size_t>(first[static_cast<size_t>(f.node) + 1] - first[static_cast<size_t>(f.node)]);
+            if (f.next < degree) {
+                const int h = out[static_cast<size_t>(first[static_cast<size_t>(f.node)]) + f.next++];
+                const int e = h / 2;
+                if (e == f.parentEdge)
+                    continue;
+                const int w = Target(h);
+                if (disc[static_cast<size_t>(w)] < 0) {
+                    disc[static_cast<size_t>(w)] = low[static_cast<size_t>(w)] = timer++;
+                    stack.push_back({w, e, 0});
+                } else {
+                    low[static_cast<size_t>(f.node)] =
+                        std::min(low[static_cast<size_t>(f.node)], disc[static_cast<size_t>(w)]);
+                }
+                continue;
+            }
+            const Frame done = f;
+            stack.pop_back();
+            if (!stack.empty()) {
+                const int p = stack.back().node;
+                low[static_cast<size_t>(p)] = std::min(low[static_cast<size_t>(p)], low[static_cast<size_t>(done.node)]);
+                if (low[static_cast<size_t>(done.node)] > disc[static_cast<size_t>(p)]) {
+                    m_live[static_cast<size_t>(done.parentEdge)] = 0;
+                    ++removed;
+                }
+            }
+        }
+    }
+    return removed;
+}
+
+bool GePlanarGraph::CcwBefore(int h1, int h2) const
+{
+    // Only asked for half-edges leaving in the same direction (within a
+    // hair): the one bending less to the left comes first; straight ones
+    // among themselves by the exact orientation.
+    const GeCurve c1 = HalfCurve(h1), c2 = HalfCurve(h2);
+    const double k1 = c1.Curvature(), k2 = c2.Curvature();
+    if (k1 != k2)
+        return k1 < k2;
+    if (!c1.arc && !c2.arc) {
+        const int turn = Orient2d(c1.p0, c1.p1, c2.p1);
+        if (turn != 0)
+            return turn > 0;
+    }
+    return h1 < h2;
+}
+
+void GePlanarGraph::SortAroundNode(std::vector<int>& list) const
+{
+    constexpr double kSameTangent = 1e-9;
+    struct Dir {
+        double angle;
+        int h;
+    };
+    std::vector<Dir> dirs;
+    dirs.reserve(list.size());
+    for (int h : list) {
+        const GeCurve c = HalfCurve(h);
+        const AcGeVector2d d = c.arc ? c.TangentAt(0.0) : c.p1 - c.p0;
+        double a = std::atan2(d.y, d.x);
+        if (a < 0)
+            a += 2.0 * M_PI;
+        // Directions just below a full turn are the same as 0.
+        if (a > 2.0 * M_PI - kSameTangent)
+            a -= 2.0 * M_PI;
+        dirs.push_back({a, h});
+    }
+    std::sort(dirs.begin(), dirs.end(), [](const Dir& x, const Dir& y) {
+        return x.angle < y.angle || (x.angle == y.angle && x.h < y.h);
+    });
+    for (size_t i = 0; i < dirs.size(); ++i)
+        list[i] = dirs[i].h;
+    // Runs of the same tangent: by curvature, then exactly.
+    for (size_t s = 0; s < dirs.size();) {
+        size_t e = s + 1;
+        while (e < dirs.size() && dirs[e].angle - dirs[s].angle <= kSameTangent)
+            ++e;
+        if (e - s > 1)
+            std::sort(list.begin() + static_cast<std::ptrdiff_t>(s), list.begin() + static_cast<std::ptrdiff_t>(e),
+                      [this](int x, int y) { return CcwBefore(x, y); });
+        s = e;
+    }
+}
+
+void GePlanarGraph::TraceCycles()
+{
+    m_cycles.clear();
+    const int n = NodeCount();
+    const int halfCount = 2 * EdgeCount();
+    std::vector<int> first, out;
+    OutgoingLists(first, out);
+    std::vector<int> pos(static_cast<size_t>(halfCount), -1);
+    std::vector<int> list;
+    for (int v = 0; v < n; ++v) {
+        list.assign(out.begin() + first[static_cast<size_t>(v)], out.begin() + first[static_cast<size_t>(v) + 1]);
+        SortAroundNode(list);
+        for (size_t i = 0; i < list.size(); ++i) {
+            out[static_cast<size_t>(first[static_cast<size_t>(v)]) + i] = list[i];
+            pos[static_cast<size_t>(list[i])] = static_cast<int>(i);
+        }
+    }
+    auto next = [&](int h) {
+        const int v = Target(h);
+        const int k = first[static_cast<size_t>(v) + 1] - first[static_cast<size_t>(v)];
+        const int p = pos[static_cast<size_t>(h ^ 1)];
+        return out[static_cast<size_t>(first[static_cast<size_t>(v)] + (p - 1 + k) % k)];
+    };
+
+    // Connected components of the live edges.
+    std::vector<int> parent(static_cast<size_t>(n));
+    std::iota(parent.begin(), parent.end(), 0);
+    for (int e = 0; e < EdgeCount(); ++e)
+        if (IsLive(e)) {
+            const int a = FindRoot(parent, m_edges[static_cast<size_t>(e)].from);
+            const int b = FindRoot(parent, m_edges[static_cast<size_t>(e)].to);
+            if (a != b)
+                parent[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
+        }
+    std::vector<int> compId(static_cast<size_t>(n), -1);
+    m_componentCount = 0;
+
+    m_cycleOf.assign(static_cast<size_t>(halfCount), -1);
+    for (int start = 0; start < halfCount; ++start) {
+        if (!IsLive(start / 2) || m_cycleOf[static_cast<size_t>(start)] >= 0)
+            continue;
+        const int id = static_cast<int>(m_cycles.size());
+        std::vector<int> halfEdges;
+        int h = start;
+        for (int steps = 0; steps <= halfCount; ++steps) {
+            m_cycleOf[static_cast<size_t>(h)] = id;
+            halfEdges.push_back(h);
+            h = next(h);
+            if (h == start || m_cycleOf[static_cast<size_t>(h)] >= 0)
+                break;
+        }
+        Cycle cyc = MakeCycle(std::move(halfEdges));
+        const int root = FindRoot(parent, Origin(start));
+        if (compId[static_cast<size_t>(root)] < 0)
+            compId[static_cast<size_t>(root)] = m_componentCount++;
+        cyc.component = compId[static_cast<size_t>(root)];
+        m_cycles.push_back(std::move(cyc));
+    }
+}
+
+GePlanarGraph::Cycle GePlanarGraph::MakeCycle(std::vector<int> halfEdges) const
+{
+    Cycle cyc;
+    cyc.halfEdges = std::move(halfEdges);
+    if (cyc.halfEdges.empty())
+        return cyc;
+    const AcGePoint2d ref = m_nodes[static_cast<size_t>(Origin(cyc.halfEdges.front()))];
+    double twice = 0.0, seg = 0.0;
+    bool first = true;
+    for (int h : cyc.halfEdges) {
+        const GeCurve c = HalfCurve(h);
+        twice += (c.p0.x - ref.x) * (c.p1.y - ref.y) - (c.p1.x - ref.x) * (c.p0.y - ref.y);
+        seg += c.SegmentArea();
+        GeBox b;
+        c.Extents(b.minX, b.minY, b.maxX, b.maxY);
+        if (first) {
+            cyc.box = b;
+            first = false;
+        } else {
+            cyc.box.minX = std::min(cyc.box.minX, b.minX);
+            cyc.box.minY = std::min(cyc.box.minY, b.minY);
+            cyc.box.maxX = std::max(cyc.box.maxX, b.maxX);
+            cyc.box.maxY = std::max(cyc.box.maxY, b.maxY);
+        }
+    }
+    cyc.signedArea = twice / 2.0 + seg;
+    return cyc;
+}
+
+std::vector<GePlanarGraph::Cycle> GePlanarGraph::SplitAtRepeatedNodes(const Cycle& c) const
+{
+    std::vector<Cycle> out;
+    // Where along the walk each node was reached; a node reached again
+    // closes the loop since then.
+    std::vector<std::pair<int, size_t>> seen; // node, stack size when reached
+    std::vector<int> stack;
+    auto find = [&](int node) -> long {
+        for (size_t i = seen.size(); i-- > 0;)
+            if (seen[i].first == node)
+                return static_cast<long>(i);
+        return -1;
+    };
+    if (c.halfEdges.empty())
+        return out;
+    seen.emplace_back(Origin(c.halfEdges.front()), 0);
+    for (int h : c.halfEdges) {
+        stack.push_back(h);
+        const int v = Target(h);
+        const long at = find(v);
+        if (at < 0) {
+            seen.emplace_back(v, stack.size());
+            continue;
+        }
+        const size_t from = seen[static_cast<size_t>(at)].second;
+        std::vector<int> loop(stack.begin() + static_cast<std::ptrdiff_t>(from), stack.end());
+        stack.resize(from);
+        seen.resize(static_cast<size_t>(at) + 1);
+        Cycle sub = MakeCycle(std::move(loop));
+        sub.component = c.component;
+        out.push_back(std::move(sub));
+    }
+    // A simple cycle closes once, at its end: keep it as it was.
+    if (out.size() == 1) {
+        out.clear();
+        out.push_back(c);
+    }
+    return out;
+}
+
+} // namespace vxgeo

@@ -1,0 +1,128 @@
+// Degenerate joints for the order of edges around a node: edges leaving in
+// the same direction (tangent arcs and lines) must be told apart by their
+// curvature, also where that direction is exactly 0, 90, 180 or 270 degrees
+// (where rounding of an arc's tangent used to flip it across the boundary
+// of the angle range). Each configuration is turned to every such angle.
+#include "RegionPlanFile.h"
+
+#include "vxcadbase/CAreaAnalyseOpr.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Points rotated exactly by multiples of 90 degrees, or by any angle.
+struct Turn {
+    int quarter; // 0..3
+    double extra; // radians added after the quarter turns
+    AcGePoint3d operator()(double x, double y) const
+    {
+        for (int q = 0; q < quarter; ++q) {
+            const double t = x;
+            x = -y;
+            y = t;
+        }
+        if (extra != 0.0) {
+            const double c = std::cos(extra), s = std::sin(extra);
+            const double t = x * c - y * s;
+            y = x * s + y * c;
+            x = t;
+        }
+        return AcGePoint3d(x, y, 0);
+    }
+};
+
+struct Config {
+    const char* name;
+    // Adds the borders, turned.
+    void (*build)(const Turn&, CArray<CGeBorder>&);
+    std::vector<double> areas;
+};
+
+void Add(CArray<CGeBorder>& b, const AcGePoint3d& p, const AcGePoint3d& q, double bulge = 0.0)
+{
+    b.Add(CGeBorder(p, q, bulge));
+}
+
+// A small circle inside a big one, touching it at the top; both split so
+// that the touching point lies inside arcs (a computed tangency). The big
+// circle's face comes out as the whole circle with the small one as an
+// island touching it.
+void InnerTangentCircles(const Turn& t, CArray<CGeBorder>& b)
+{
+    Add(b, t(-1000, 0), t(1000, 0), 1);
+    Add(b, t(1000, 0), t(-1000, 0), 1);
+    Add(b, t(-400, 600), t(400, 600), 1);
+    Add(b, t(400, 600), t(-400, 600), 1);
+}
+
+// The same with the touching point a node of both circles.
+void InnerTangentCirclesAtNode(const Turn& t, CArray<CGeBorder>& b)
+{
+    Add(b, t(0, 1000), t(0, -1000), 1);
+    Add(b, t(0, -1000), t(0, 1000), 1);
+    Add(b, t(0, 1000), t(0, 200), 1);
+    Add(b, t(0, 200), t(0, 1000), 1);
+}
+
+// A straight wall tangent to a circle at a node, both ways.
+void LineTangentAtNode(const Turn& t, CArray<CGeBorder>& b)
+{
+    Add(b, t(-2000, 1000), t(2000, 1000));
+    Add(b, t(2000, 1000), t(2000, -1000));
+    Add(b, t(2000, -1000), t(-2000, -1000));
+    Add(b, t(-2000, -1000), t(-2000, 1000));
+    Add(b, t(0, 1000), t(0, -1000), 1);
+    Add(b, t(0, -1000), t(0, 1000), 1);
+}
+
+// A lens of two arcs and the chord between them: three edges between the
+// same two nodes.
+void LensWithChord(const Turn& t, CArray<CGeBorder>& b)
+{
+    Add(b, t(0, 0), t(2000, 0), 0.5);
+    Add(b, t(0, 0), t(2000, 0), -0.5);
+    Add(b, t(2000, 0), t(0, 0));
+}
+
+double CircleArea(double r) { return M_PI * r * r; }
+double Segment(double chord, double bulge)
+{
+    const double th = 4 * std::atan(std::fabs(bulge));
+    const double r = chord / 2 * (1 + bulge * bulge) / (2 * std::fabs(bulge));
+    return r * r * (th - std::sin(th)) / 2;
+}
+
+std::vector<Config> Configs()
+{
+    return {
+        {"inner tangent circles", InnerTangentCircles, {CircleArea(400), CircleArea(1000)}},
+        {"inner tangent circles at a node", InnerTangentCirclesAtNode, {CircleArea(400), CircleArea(1000)}},
+        {"line tangent at a node",
+         LineTangentAtNode,
+         {CircleArea(1000), (8e6 - CircleArea(1000)) / 2, (8e6 - CircleArea(1000)) / 2}},
+        {"lens with chord", LensWithChord, {Segment(2000, 0.5), Segment(2000, 0.5)}},
+    };
+}
+
+TEST(GraphOrder, SameTangentJointsAtEveryAngle)
+{
+    for (const Config& c : Configs())
+        for (int q = 0; q < 4; ++q)
+            for (const double extra : {0.0, 1e-13, -1e-13, 0.3}) {
+                SCOPED_TRACE(std::string(c.name) + " quarter " + std::to_string(q) + " extra " + std::to_string(extra));
+                CArray<CGeBorder> b;
+                c.build(Turn{q, extra}, b);
+                CArray<CGeArea> areas;
+                ASSERT_EQ(CAreaAnalyseOpr::AnalyseAreas(b, areas), 1);
+                std::vector<double> want = c.areas;
+                std::sort(want.begin(), want.end());
+                std::string why;
+                EXPECT_TRUE(regiontest::SameAreas(regiontest::SortedAreas(areas), want, 1e-9, 1e-6, &why)) << why;
+                EXPECT_TRUE(regiontest::RingsWellFormed(areas, 1e-9, &why)) << why;
+            }
+}
+
+} // namespace
