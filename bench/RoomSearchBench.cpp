@@ -1,0 +1,502 @@
+// bench_room_search: the room search on whole generated storeys of 10^2,
+// 10^3 and 10^4 rooms, beside GEOS noding and polygonizing the same wall
+// centre lines, in one run.
+//
+// Per size N these benchmarks run one after the other:
+//   RoomSearch_Ours/N          the module's search on the storey's walls and
+//                              columns (OursName() tells which implementation
+//                              that is);
+//   RoomSearch_Geos/N          GEOSNode on one MultiLineString of all wall
+//                              centre lines, then GEOSPolygonize, from plain
+//                              coordinates;
+//   RoomSearch_RegionFinder/N  only while ours is the full room search: the
+//                              region finder alone on the walls' centre
+//                              borders, to show its share.
+// After the benchmarks the program prints, per N measured on both sides,
+//   room-ratio N: X          (our mean time / GEOS mean time)
+//   rooms N: ours A, GEOS B, plan C
+// then the growth between sizes and a Markdown table of the times.
+// The storeys are built once, before their first benchmark, outside the
+// timing. Benchmark flags work as usual (--benchmark_filter=/1000/ etc.).
+#include "PlanGenerator.h"
+
+#include "acdb/AcDbDatabase.h"
+#include "acdb/AcDbOpen.h"
+#include "mfc/CArray.h"
+#include "projectdb/CurrentProjectScope.h"
+#include "projectdb/ProjectDatabase.h"
+#include "qvlogikernel/VxKernelHostOps.h"
+#include "vxacentbase/CVxAcWall.h"
+#include "vxacentbase/VxAcEntInit.h"
+#include "vxcadbase/CAreaAnalyseOpr.h"
+#include "vxcadbase/CGeArea.h"
+#include "vxcadbase/CGeBorder.h"
+
+#if VX_BENCH_HAVE_ROOM_SEARCH
+#include "logic/DecorateLogic.h"
+#endif
+#if VX_BENCH_HAVE_AREA_OPR_FAST
+#include "qvlogikernel/CAreaOprFast.h"
+#endif
+#if VX_BENCH_HAVE_LINE_OPR
+#include "qvlogikernel/CGeLineOpr.h"
+#endif
+
+#include <benchmark/benchmark.h>
+#include <geos_c.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+const int kSizes[] = {100, 1000, 10000};
+constexpr double kSmallestRoom = 1000000.0; // one square metre, as the room search keeps
+// Default of --benchmark_min_time (seconds per benchmark), so the largest
+// size runs a few times; the flag given on the command line wins.
+const char* const kDefaultMinTime = "--benchmark_min_time=1";
+
+// The project of the generated storeys: one shown storey and the wall and
+// column components of the sample house (PlanComponents).
+const wchar_t* const kProjectSql = LR"SQL(
+INSERT INTO storeys (id, name, bottom_elevation, height, shown, sort_order) VALUES
+    (1, '首层', 0, 3000, 1, 1);
+INSERT INTO components (id, name, type, storey_id) VALUES
+    (1201, 'KZ1 框架柱 400×400', 201, 1),
+    (1303, '砼内墙 200', 303, 1),
+    (1304, '砖外墙 240', 304, 1),
+    (1305, '砖内墙 120', 305, 1);
+INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
+    (1303, 1, '厚度', '200'), (1304, 1, '厚度', '240'), (1305, 1, '厚度', '120');
+)SQL";
+
+// ---- which room search runs -------------------------------------------------
+
+const char* OursName()
+{
+#if VX_BENCH_HAVE_ROOM_SEARCH
+    return "CDecorateLogic::AnalyseRoomsOfObjs (walls and columns)";
+#elif VX_BENCH_HAVE_AREA_OPR_FAST
+    return "CAreaOprFast::AnalyseAreas on the walls' centre borders (room search not built yet)";
+#else
+    return "CAreaAnalyseOpr::AnalyseAreas on the walls' centre borders (room search and CAreaOprFast not built yet)";
+#endif
+}
+
+// ---- one generated storey -----------------------------------------------------
+
+struct Segment {
+    double x0, y0, x1, y1;
+};
+
+struct Storey {
+    vxbench::StoreyPlan plan;
+    std::unique_ptr<AcDbDatabase> db;
+    vxbench::StoreyIds ids;
+    std::vector<Segment> centreLines; // the same walls, for GEOS
+};
+
+// The process-wide setting of the benchmarks: entity classes, a project
+// made current, the kernel's host operations, and the storeys built so far.
+// Owns all of them. Made on first use and released by main before it
+// returns, while the host's own registries still live (their statics are
+// made after this object, so they would go before it at exit).
+class BenchEnvironment {
+public:
+    static BenchEnvironment& Get()
+    {
+        if (!s_env)
+            s_env = new BenchEnvironment();
+        return *s_env;
+    }
+    static void Release()
+    {
+        delete s_env;
+        s_env = nullptr;
+    }
+
+    bool Ok() const { return m_ok; }
+    const std::string& Error() const { return m_error; }
+
+    // The storey of n rooms, built on first use; its drawing becomes the
+    // working database.
+    Storey& StoreyOf(int n)
+    {
+        std::unique_ptr<Storey>& slot = m_storeys[n];
+        if (!slot)
+            slot = Build(n);
+        acdbHostApplicationServices()->setWorkingDatabase(slot->db.get());
+        return *slot;
+    }
+
+    ~BenchEnvironment()
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+#if VX_BENCH_HAVE_ROOM_SEARCH
+        DeleteDecorateLogic();
+#endif
+        m_storeys.clear();
+        VxKernelReleaseHostOps();
+        m_scope.reset();
+        m_project.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+
+private:
+    BenchEnvironment()
+    {
+        VxAcEntInitClasses();
+        m_dir = std::filesystem::temp_directory_path() / ("vx_bench_room_search_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        const CString path((m_dir / "project.db").string());
+        CString error;
+        if (!CProjectDatabase::CreateFromSqlScript(kProjectSql, path, error) ||
+            !(m_project = CProjectDatabase::Open(path, error))) {
+            m_error = "cannot build the benchmark project: " + error.ToUtf8();
+            return;
+        }
+        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
+        if (!VxKernelInitHostOps()) {
+            m_error = "the kernel's host operations could not be registered";
+            return;
+        }
+        m_ok = true;
+    }
+
+    static std::unique_ptr<Storey> Build(int n)
+    {
+        auto s = std::make_unique<Storey>();
+        s->plan = vxbench::PlanGenerator().Generate(n);
+        s->db = std::make_unique<AcDbDatabase>();
+        if (!vxbench::PlanGenerator().AddToDatabase(s->plan, *s->db, s->ids))
+            std::fprintf(stderr, "bench_room_search: storey of %d rooms only partly built\n", n);
+        for (const vxbench::PlanWall& w : s->plan.walls)
+            s->centreLines.push_back({w.x0, w.y0, w.x1, w.y1});
+        return s;
+    }
+
+    static BenchEnvironment* s_env;
+
+    bool m_ok = false;
+    std::string m_error;
+    std::filesystem::path m_dir;
+    std::unique_ptr<CProjectDatabase> m_project;
+    std::unique_ptr<CCurrentProjectScope> m_scope;
+    std::map<int, std::unique_ptr<Storey>> m_storeys;
+};
+
+BenchEnvironment* BenchEnvironment::s_env = nullptr;
+
+// ---- our side ------------------------------------------------------------------
+
+// A wall's own border: its centre line, attached to it, its thickness in
+// Tag1 (whole units).
+CGeBorder CentreBorder(const AcDbObjectId& id)
+{
+#if VX_BENCH_HAVE_LINE_OPR
+    return CGeLineOpr::Instance()->CreateBorder(id);
+#else
+    CGeBorder border;
+    CVxAcWall* wall = nullptr;
+    if (acdbOpenObject(wall, id, AcDb::kForRead) != Acad::eOk)
+        return border;
+    border = wall->GetLCent();
+    border.SetAttachObj(id);
+    border.SetTag1(static_cast<std::int64_t>(wall->GetQH() + 1e-6));
+    wall->close();
+    return border;
+#endif
+}
+
+#if VX_BENCH_HAVE_AREA_OPR_FAST
+// The kernel's analysis, whether it is offered as a static or through the
+// operator's instance.
+template <class Op>
+int RunAreaOprFast(const CArray<CGeBorder>& borders, CArray<CGeArea>& areas)
+{
+    if constexpr (requires { Op::AnalyseAreas(borders, areas, 0); })
+        return Op::AnalyseAreas(borders, areas, 0);
+    else
+        return Op::Instance()->AnalyseAreas(borders, areas, 0);
+}
+#endif
+
+// The region finder alone on the walls' centre borders, read from the
+// drawing: no gap closing, no columns. Areas of a square metre and more are
+// appended, as the room search keeps them.
+int RunRegionFinder(const Storey& s, CArray<CGeArea>& rooms)
+{
+    CArray<CGeBorder> borders;
+    for (int i = 0; i < s.ids.walls.length(); ++i) {
+        const CGeBorder b = CentreBorder(s.ids.walls[i]);
+        if (!b.IsNull())
+            borders.Add(b);
+    }
+    CArray<CGeArea> areas;
+#if VX_BENCH_HAVE_AREA_OPR_FAST
+    const int ok = RunAreaOprFast<CAreaOprFast>(borders, areas);
+#else
+    const int ok = CAreaAnalyseOpr::AnalyseAreas(borders, areas);
+#endif
+    for (INT_PTR i = 0; i < areas.GetSize(); ++i)
+        if (areas[i].GetArea() >= kSmallestRoom)
+            rooms.Add(areas[i]);
+    return ok;
+}
+
+// One room search on the storey: the rooms found are appended. The
+// temporary entities the search leaves are erased, as its callers do.
+int RunOurs(const Storey& s, CArray<CGeArea>& rooms)
+{
+#if VX_BENCH_HAVE_ROOM_SEARCH
+    AcArray<AcDbObjectId> tempIds;
+    const int ok = CDecorateLogic::Instance()->AnalyseRoomsOfObjs(s.ids.all, rooms, tempIds);
+    for (int i = 0; i < tempIds.length(); ++i) {
+        AcDbObject* obj = nullptr;
+        if (acdbOpenObject(obj, tempIds[i], AcDb::kForWrite) == Acad::eOk) {
+            obj->erase();
+            obj->close();
+        }
+    }
+    return ok;
+#else
+    return RunRegionFinder(s, rooms);
+#endif
+}
+
+// ---- GEOS side ------------------------------------------------------------------
+
+void GeosMessage(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    std::vfprintf(stderr, fmt, args);
+    va_end(args);
+    std::fputc('\n', stderr);
+}
+
+// GEOSNode of all centre lines as one MultiLineString, then GEOSPolygonize.
+// Returns the number of polygons, -1 on failure.
+int RunGeos(GEOSContextHandle_t h, const std::vector<Segment>& lines)
+{
+    std::vector<GEOSGeometry*> parts;
+    parts.reserve(lines.size());
+    for (const Segment& l : lines) {
+        const double xy[4] = {l.x0, l.y0, l.x1, l.y1};
+        GEOSCoordSequence* seq = GEOSCoordSeq_copyFromBuffer_r(h, xy, 2, 0, 0);
+        parts.push_back(GEOSGeom_createLineString_r(h, seq));
+    }
+    GEOSGeometry* multi = GEOSGeom_createCollection_r(h, GEOS_MULTILINESTRING, parts.data(),
+                                                      static_cast<unsigned>(parts.size()));
+    GEOSGeometry* noded = GEOSNode_r(h, multi);
+    int count = -1;
+    if (noded) {
+        const GEOSGeometry* in[] = {noded};
+        GEOSGeometry* polygons = GEOSPolygonize_r(h, in, 1);
+        if (polygons) {
+            count = GEOSGetNumGeometries_r(h, polygons);
+            GEOSGeom_destroy_r(h, polygons);
+        }
+        GEOSGeom_destroy_r(h, noded);
+    }
+    GEOSGeom_destroy_r(h, multi);
+    return count;
+}
+
+// ---- results ----------------------------------------------------------------------
+
+struct SizeResult {
+    double oursMs = -1, geosMs = -1, finderMs = -1;
+    long long oursRooms = -1, geosRooms = -1;
+    int planRooms = 0;
+};
+std::map<int, SizeResult> g_results;
+
+// The console report, and the mean time per iteration of every run kept by
+// size and side (the mean aggregate when repetitions were asked for).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Tabular counters; colours only on a terminal.
+    RatioReporter()
+        : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "mean")
+                continue;
+            const std::string name = run.run_name.function_name;
+            const int n = std::stoi(run.run_name.args.empty() ? "0" : run.run_name.args);
+            const double ms = run.GetAdjustedRealTime() * Multiplier(run.time_unit);
+            const auto rooms = run.counters.find("rooms");
+            SizeResult& r = g_results[n];
+            const long long found = rooms != run.counters.end() ? static_cast<long long>(rooms->second.value) : -1;
+            if (name == "RoomSearch_Ours" && (aggregate || r.oursMs < 0)) {
+                r.oursMs = ms;
+                r.oursRooms = found;
+            } else if (name == "RoomSearch_Geos" && (aggregate || r.geosMs < 0)) {
+                r.geosMs = ms;
+                r.geosRooms = found;
+            } else if (name == "RoomSearch_RegionFinder" && (aggregate || r.finderMs < 0)) {
+                r.finderMs = ms;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+private:
+    static double Multiplier(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond: return 1e-6;
+        case benchmark::kMicrosecond: return 1e-3;
+        case benchmark::kMillisecond: return 1.0;
+        case benchmark::kSecond: return 1e3;
+        }
+        return 1.0;
+    }
+};
+
+// n log n of a storey of n rooms, for the growth lines.
+double NLogN(int n) { return n * std::log2(static_cast<double>(n)); }
+
+void PrintSummary()
+{
+    std::printf("\nours: %s\n", OursName());
+    for (const auto& [n, r] : g_results)
+        if (r.oursMs > 0 && r.geosMs > 0)
+            std::printf("room-ratio %d: %.2f\n", n, r.oursMs / r.geosMs);
+    for (const auto& [n, r] : g_results)
+        std::printf("rooms %d: ours %lld, GEOS %lld, plan %d%s\n", n, r.oursRooms, r.geosRooms, r.planRooms,
+                    r.oursRooms >= 0 && r.geosRooms >= 0 && r.oursRooms != r.geosRooms ? "  (differ)" : "");
+    // Growth between consecutive sizes against what n log n would give.
+    const SizeResult* prev = nullptr;
+    int prevN = 0;
+    for (const auto& [n, r] : g_results) {
+        if (prev && prev->oursMs > 0 && r.oursMs > 0 && prev->geosMs > 0 && r.geosMs > 0)
+            std::printf("growth %d -> %d: ours x%.1f, GEOS x%.1f, n log n x%.1f\n", prevN, n, r.oursMs / prev->oursMs,
+                        r.geosMs / prev->geosMs, NLogN(n) / NLogN(prevN));
+        prev = &r;
+        prevN = n;
+    }
+    std::printf("\n| N | ours ms | GEOS ms | ratio |%s\n|---|---|---|---|%s\n",
+                VX_BENCH_HAVE_ROOM_SEARCH ? " region finder ms |" : "", VX_BENCH_HAVE_ROOM_SEARCH ? "---|" : "");
+    for (const auto& [n, r] : g_results) {
+        if (r.oursMs <= 0 || r.geosMs <= 0)
+            continue;
+        std::printf("| %d | %.1f | %.1f | %.2f |", n, r.oursMs, r.geosMs, r.oursMs / r.geosMs);
+        if (VX_BENCH_HAVE_ROOM_SEARCH)
+            std::printf(" %.1f |", r.finderMs);
+        std::printf("\n");
+    }
+}
+
+// ---- the benchmarks ----------------------------------------------------------------
+
+using SearchFn = int (*)(const Storey&, CArray<CGeArea>&);
+
+void RunSearchBenchmark(benchmark::State& state, SearchFn search)
+{
+    BenchEnvironment& env = BenchEnvironment::Get();
+    if (!env.Ok()) {
+        state.SkipWithError(env.Error().c_str());
+        return;
+    }
+    const int n = static_cast<int>(state.range(0));
+    const Storey& s = env.StoreyOf(n);
+    g_results[n].planRooms = s.plan.rooms;
+    INT_PTR found = 0;
+    for (auto _ : state) {
+        CArray<CGeArea> rooms;
+        if (!search(s, rooms)) {
+            state.SkipWithError("the room search failed");
+            return;
+        }
+        found = rooms.GetSize();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["rooms"] = static_cast<double>(found);
+    state.counters["walls"] = static_cast<double>(s.ids.walls.length());
+    state.counters["columns"] = static_cast<double>(s.ids.columns.length());
+}
+
+void BM_RoomSearch_Ours(benchmark::State& state) { RunSearchBenchmark(state, RunOurs); }
+#if VX_BENCH_HAVE_ROOM_SEARCH
+void BM_RoomSearch_RegionFinder(benchmark::State& state) { RunSearchBenchmark(state, RunRegionFinder); }
+#endif
+
+void BM_RoomSearch_Geos(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const Storey& s = BenchEnvironment::Get().StoreyOf(n);
+    g_results[n].planRooms = s.plan.rooms;
+    GEOSContextHandle_t h = GEOS_init_r();
+    GEOSContext_setErrorHandler_r(h, GeosMessage);
+    int found = 0;
+    for (auto _ : state) {
+        found = RunGeos(h, s.centreLines);
+        if (found < 0) {
+            state.SkipWithError("GEOS failed");
+            break;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    GEOS_finish_r(h);
+    state.counters["rooms"] = static_cast<double>(found);
+    state.counters["walls"] = static_cast<double>(s.centreLines.size());
+    // The storey's columns; GEOS sees the centre lines only.
+    state.counters["columns"] = static_cast<double>(s.ids.columns.length());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> args(argv, argv + argc);
+    const bool minTimeGiven = std::any_of(args.begin(), args.end(), [](const char* a) {
+        return std::string(a).rfind("--benchmark_min_time", 0) == 0;
+    });
+    std::string minTime = kDefaultMinTime;
+    if (!minTimeGiven)
+        args.push_back(minTime.data());
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    std::printf("ours: %s\n", OursName());
+    for (const int n : kSizes) {
+        benchmark::RegisterBenchmark("RoomSearch_Ours", BM_RoomSearch_Ours)
+            ->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark("RoomSearch_Geos", BM_RoomSearch_Geos)
+            ->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
+#if VX_BENCH_HAVE_ROOM_SEARCH
+        // The region finder's share of the search (same storey, no gap
+        // closing or column joining); not part of the ratio.
+        benchmark::RegisterBenchmark("RoomSearch_RegionFinder", BM_RoomSearch_RegionFinder)
+            ->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintSummary();
+    BenchEnvironment::Release();
+    benchmark::Shutdown();
+    return 0;
+}
