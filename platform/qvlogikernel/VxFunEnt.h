@@ -1,0 +1,18 @@
+// Entity operations by id of the suite's project library.
+//
+// Each function opens what it needs and closes it again before returning,
+// also when it fails.
+#pragma once
+
+#include "acdb/AcDbObjectId.h"
+
+namespace VxFun::ent {
+
+// Copies the entity into its own database, at the end of model space: the
+// copy is made through the entity's filing (all its data, extended data and
+// named records included) and gets a new handle. 5100 with newId the copy;
+// -5001 with newId untouched when the id is not a live entity, it cannot be
+// opened for read, or the database refuses the copy (nothing is added then).
+int CloneObject(const AcDbObjectId& id, AcDbObjectId& newId);
+
+} // namespace VxFun::ent

@@ -1,0 +1,39 @@
+#include "CWallDe.h"
+
+#include "common/DeComType.h"
+#include "common/DePubFun.h"
+
+#include "qvlogikernel/ZQPubFunData.h"
+#include "vxarxbase/VxPrint.h"
+#include "vxzqgjdata/GjParamZs.h"
+
+namespace DePubCls {
+
+int CWallDe::GetDibgParmName(CString& name)
+{
+    if (comType == -1)
+        return 0;
+    const bool firstStoreyOutside = (comType == kDeComOutWallDe || comType == kDeComQiangQun) && floorId == 1;
+    name = firstStoreyOutside ? GjParam::Zs::strScdibg : GjParam::Zs::strDibg;
+    return 1;
+}
+
+int CWallDe::GetDingbgParmName(CString& name)
+{
+    name = GjParam::Zs::strJdbg;
+    return 1;
+}
+
+int CWallDe::GetDibgDataServeName(CString& name)
+{
+    try {
+        return ZQPubFun::Data::GetParamNameFromDataServe(comId, GjParam::Zs::strDibg, name);
+    } catch (...) {
+        VxAcutPrintfErrMsg(L"\n FILE:DePubCls 19/6/2008 14:00");
+        return 0;
+    }
+}
+
+int CWallDe::GetHostId(AcDbObjectId& host) { return DePubFun::GetHostOfWallDe(entId, host); }
+
+} // namespace DePubCls
