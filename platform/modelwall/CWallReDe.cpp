@@ -14,7 +14,7 @@ bool IsLiveIn(const AcDbObjectId& id, const AcDbDatabase* db)
     return !id.isNull() && id.database() == db && id.isValid() && !id.isErased();
 }
 
-int GetHost(const CString& record, const AcDbObjectId& finish, AcDbObjectId& host)
+int GetHost(const CString& record, int slot, const AcDbObjectId& finish, AcDbObjectId& host)
 {
     CVxAcDbOpenAction open;
     AcDbObject* obj = nullptr;
@@ -23,14 +23,14 @@ int GetHost(const CString& record, const AcDbObjectId& finish, AcDbObjectId& hos
     CSlotRecord rec(record);
     if (!rec.readFrom(obj))
         return 0;
-    const AcDbObjectId found = rec.id(CWallReDe::kHostSlot, obj->database());
+    const AcDbObjectId found = rec.id(slot, obj->database());
     if (!IsLiveIn(found, obj->database()))
         return 0;
     host = found;
     return 1;
 }
 
-int SetHost(const CString& record, const AcDbObjectId& finish, const AcDbObjectId& host)
+int SetHost(const CString& record, int slot, const AcDbObjectId& finish, const AcDbObjectId& host)
 {
     CVxAcDbOpenAction open;
     AcDbObject* obj = nullptr;
@@ -41,9 +41,9 @@ int SetHost(const CString& record, const AcDbObjectId& finish, const AcDbObjectI
     CSlotRecord rec(record);
     rec.readFrom(obj); // a missing or malformed record starts empty
     if (host.isNull())
-        rec.removeSlot(CWallReDe::kHostSlot);
+        rec.removeSlot(slot);
     else
-        rec.setId(CWallReDe::kHostSlot, host);
+        rec.setId(slot, host);
     return rec.writeTo(obj) == Acad::eOk ? 1 : 0;
 }
 
@@ -51,17 +51,20 @@ int SetHost(const CString& record, const AcDbObjectId& finish, const AcDbObjectI
 
 int CWallReDe::GetZxIdFromWallDe(const AcDbObjectId& finish, AcDbObjectId& host)
 {
-    return GetHost(kWallDeRecord, finish, host);
+    return GetHost(kWallDeRecord, kWallDeHostSlot, finish, host);
 }
 
 int CWallReDe::SetZxIdFromWallDe(const AcDbObjectId& finish, const AcDbObjectId& host)
 {
-    return SetHost(kWallDeRecord, finish, host);
+    return SetHost(kWallDeRecord, kWallDeHostSlot, finish, host);
 }
 
-int CWallReDe::GetZxIdFromBwc(const AcDbObjectId& bwc, AcDbObjectId& wall) { return GetHost(kBwcRecord, bwc, wall); }
+int CWallReDe::GetZxIdFromBwc(const AcDbObjectId& bwc, AcDbObjectId& wall)
+{
+    return GetHost(kBwcRecord, kBwcHostSlot, bwc, wall);
+}
 
 int CWallReDe::SetZxIdFromBwc(const AcDbObjectId& bwc, const AcDbObjectId& wall)
 {
-    return SetHost(kBwcRecord, bwc, wall);
+    return SetHost(kBwcRecord, kBwcHostSlot, bwc, wall);
 }

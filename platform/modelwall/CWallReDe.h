@@ -14,13 +14,19 @@
 #pragma once
 
 #include "acdb/AcDbObjectId.h"
+#include "qvlogikernel/RelationSlots.h"
 
 class CWallReDe {
 public:
-    static constexpr const wchar_t* kWallDeRecord = L"WallDeOfRelation";
-    static constexpr const wchar_t* kBwcRecord = L"BwcOfRelation";
-    // The slot of both records that holds the host wall.
-    static constexpr int kHostSlot = 0;
+    // Names and host slots from the kernel's one table of relation records,
+    // so that the wall model and every other reader agree.
+    static constexpr const wchar_t* kWallDeRecord = RelationSlots::kWallDeRecord;
+    static constexpr const wchar_t* kBwcRecord = RelationSlots::kBwcRecord;
+    static constexpr int kWallDeHostSlot = RelationSlots::kWallDeHostSlot;
+    static constexpr int kBwcHostSlot = RelationSlots::kBwcHostSlot;
+    // The host slot of both records (they agree; kept for existing callers).
+    static constexpr int kHostSlot = kWallDeHostSlot;
+    static_assert(kWallDeHostSlot == kBwcHostSlot, "both records keep the host wall in one slot");
 
     // 1 and host when the finish's record names a host that still exists
     // (not erased) in the finish's database; else 0 with host untouched.

@@ -1,0 +1,73 @@
+#include "CDlgLiangVect.h"
+
+#include "DeResources.h"
+
+#include "projectdb/ComParmsSet_ParmName.h"
+#include "projectdb/ComponentsContainer.h"
+
+namespace {
+
+const wchar_t kSideOrderAttr[] = L"JMBianOrder";
+const wchar_t kSideOn[] = L"$1";
+const wchar_t kSideOff[] = L"$0";
+
+} // namespace
+
+CDlgLiangVect::CDlgLiangVect(CWnd* pParentWnd) : CDialog_Common(kIddDlgLiangVect, pParentWnd) {}
+
+CDlgLiangVect::~CDlgLiangVect() = default;
+
+BOOL CDlgLiangVect::OnInitDialog()
+{
+    CDialog_Common::OnInitDialog();
+    LoadBianList();
+    return TRUE;
+}
+
+void CDlgLiangVect::LoadBianList()
+{
+    m_bianList.RemoveAll();
+    CString order;
+    if (!CComponentsContainer::GetComAttribute(m_comId, CComParmsSet_ParmName::Vector_ParmType, kSideOrderAttr,
+                                               order))
+        return;
+    int at = 0;
+    for (;;) {
+        const CString side = order.Tokenize(L"|", at);
+        if (at < 0)
+            break;
+        if (!side.IsEmpty())
+            m_bianList.Add(side + kSideOn);
+    }
+}
+
+int CDlgLiangVect::ToggleSide(const CString& name)
+{
+    if (name.IsEmpty())
+        return 0;
+    const CString key = name + L"$";
+    for (INT_PTR i = 0; i < m_bianList.GetSize(); ++i) {
+        if (m_bianList[i].Find(key.GetString()) < 0)
+            continue;
+        if (m_bianList[i] == name + kSideOn)
+            m_bianList[i] = name + kSideOff;
+        else if (m_bianList[i] == name + kSideOff)
+            m_bianList[i] = name + kSideOn;
+        else
+            return 0;
+        return 1;
+    }
+    return 0;
+}
+
+void CDlgLiangVect::OnOK()
+{
+    CDialog_Common::OnOK();
+    CString joined;
+    for (INT_PTR i = 0; i < m_bianList.GetSize(); ++i) {
+        if (i > 0)
+            joined += L"|";
+        joined += m_bianList[i];
+    }
+    m_bianStr = joined;
+}

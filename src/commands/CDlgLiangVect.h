@@ -1,0 +1,51 @@
+// The beam-side dialog (modal, template 219 "单梁装饰"): which sides of a
+// beam get a beam finish.
+//
+// The caller sets the beam's component id, runs the dialog with the
+// module's resources current and, after OK, takes the side text. The side
+// list comes from the beam component's section attribute "JMBianOrder"
+// (side names joined by "|"); each side starts as getting a finish
+// ("<side>$1"), and the user switches sides off ("<side>$0") and on again.
+// OK joins the list with "|" into the side text; before OK, and after any
+// other end, the text is empty.
+//
+// The dialog owns its side list and text; it holds no entity and no
+// project data beyond the component id.
+#pragma once
+
+#include "CDialog_Common.h"
+
+#include "mfc/CStringArray.h"
+
+class CDlgLiangVect : public CDialog_Common {
+public:
+    explicit CDlgLiangVect(CWnd* pParentWnd = nullptr);
+    ~CDlgLiangVect() override;
+
+    // The beam's component id; set before DoModal.
+    void SetComId(int comId) { m_comId = comId; }
+    int GetComId() const { return m_comId; }
+
+    // A copy of the side text ("" before OK).
+    CString GetBianStr() const { return m_bianStr; }
+    // The side list as it stands.
+    const CStringArray& GetBianList() const { return m_bianList; }
+
+    // Switches one side: the first entry that holds name + "$" goes from
+    // "$1" to "$0" or back. 1 when an entry was switched; 0 (nothing changed)
+    // for an empty name, a side missing from the list, or an entry that
+    // holds name + "$" inside a longer name.
+    int ToggleSide(const CString& name);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    // The side list from the component's "JMBianOrder": one entry per side
+    // name, each marked as getting a finish.
+    void LoadBianList();
+
+    int m_comId = -1;
+    CStringArray m_bianList;
+    CString m_bianStr;
+};

@@ -1,0 +1,64 @@
+#include "DeResources.h"
+
+#include "acad/AcApDocManager.h"
+#include "common/DeConstants.h"
+#include "mfc/AfxDialogTemplate.h"
+
+namespace {
+
+// The room options: how floors, ceilings and wall finishes follow the walls,
+// and whether all boundaries are visible. The mode lists keep the order in
+// which the dialog fills them (unsorted).
+CDialogTemplate DlgCreateFjTemplate()
+{
+    CDialogTemplate t(kIddDlgCreateFj, L"选项");
+    t.groupBox(0, L"生成方式")
+        .label(0, L"楼地面:")
+        .label(0, L"天  棚:")
+        .label(0, L"墙装饰:")
+        .comboList(207)
+        .comboList(208)
+        .comboList(209)
+        .checkBox(221, L"是否边界都可见")
+        .label(0, L"* 勾选上将可大大加快速度，但要求边界都可见");
+    return t;
+}
+
+// The beam sides: a section preview whose sides the user switches off.
+CDialogTemplate DlgLiangVectTemplate()
+{
+    CDialogTemplate t(kIddDlgLiangVect, L"单梁装饰");
+    t.button(IDOK, L"确定", true)
+        .button(IDCANCEL, L"取消")
+        .label(0, L"请选择不生成单梁装饰的梁边，红色为不生成的梁边")
+        .groupBox(0, L"")
+        .custom(490, L"CVectorView", L"自定义1");
+    return t;
+}
+
+HINSTANCE& ResourceHandle()
+{
+    static HINSTANCE module = nullptr;
+    return module;
+}
+
+} // namespace
+
+HINSTANCE GetDeResourceHandle()
+{
+    HINSTANCE& module = ResourceHandle();
+    if (!module) {
+        module = AfxNewModuleHandle(L"VxDecorate");
+        RegisterDeDialogTemplates();
+    }
+    return module;
+}
+
+void RegisterDeDialogTemplates()
+{
+    const HINSTANCE module = GetDeResourceHandle();
+    AfxRegisterDialogTemplate(module, DlgCreateFjTemplate());
+    AfxRegisterDialogTemplate(module, DlgLiangVectTemplate());
+}
+
+void PopResourceHandle() { acDocManagerPtr()->popResourceHandle(); }

@@ -1,0 +1,27 @@
+// The module's resources: its resource handle and the dialog templates
+// registered under it, and the pop that ends a dialog's resource override.
+//
+// A dialog of the module is created or run with the module's resource
+// handle pushed on the host's document manager
+// (acDocManagerPtr()->pushResourceHandle(GetDeResourceHandle())), so that
+// its template is found among the module's own; every push is matched by
+// exactly one PopResourceHandle, on the normal path and on unwinding.
+#pragma once
+
+#include "mfc/WinDef.h"
+
+// Dialog template ids of the module.
+enum EDeDialogId_T : UINT {
+    kIddDlgCreateFj = 204, // room options (modeless)
+    kIddDlgLiangVect = 219, // beam sides (modal)
+};
+
+// The module's resource handle. Made on first use, with the module's dialog
+// templates registered under it.
+HINSTANCE GetDeResourceHandle();
+// (Re)registers the module's dialog templates under its resource handle.
+void RegisterDeDialogTemplates();
+
+// Pops from the host's document manager the module resource handle pushed
+// before a dialog was constructed or run.
+void PopResourceHandle();

@@ -1,0 +1,3 @@
+#include "CDecorateLineOp.h"
+
+CDecorateLineOp::~CDecorateLineOp() = default;

@@ -1,0 +1,23 @@
+// The kernel's operation on floors (component type 702), operation kind 9.
+//
+// A process-wide singleton made and registered by GetFloorOp() and
+// released by ReleaseFloorOp() (DeOpSingletons.h). Stateless.
+#pragma once
+
+#include "CDecorateAreaOp.h"
+
+class CGjFloorOp : public CDecorateAreaOp {
+public:
+    // The operation kind it is registered under.
+    static constexpr int kOpKind = 9;
+
+    CGjFloorOp() = default;
+    ~CGjFloorOp() override;
+
+    // 1 when the id is valid and opens for read as a CVxAcFloor.
+    int IsMyEntity(const AcDbObjectId& id) override;
+    // 1 for component type 702, else 0.
+    int IsMyComType(int comType) override;
+    // A new filter for CVxAcFloor; the caller frees it (acutRelRb).
+    int GetSelFilter(resbuf*& filter) override;
+};
