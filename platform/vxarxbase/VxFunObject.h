@@ -1,0 +1,48 @@
+// The suite's object functions by id: validity, class, erasing, visibility
+// and repeated ids.
+//
+// Every function that opens an object closes it again before it returns.
+// An object that does not open (held for write elsewhere, of another
+// database that is gone) is skipped by the list functions and gives 0 in
+// the single-id ones; a failed open is reported to the diagnostic log only.
+#pragma once
+
+#include "acdb/AcArray.h"
+#include "acdb/AcDbObjectId.h"
+
+class AcDbDatabase;
+class AcRxClass;
+
+namespace VxFun::ent {
+
+// A live object: a non-null id of a live database that knows the object,
+// and the object not erased.
+bool IsObjectValid(const AcDbObjectId& id);
+// out = the live ids of in, in their order (in and out may be one list).
+// Returns the number kept.
+int GetObjectValid(const AcArray<AcDbObjectId>& in, AcArray<AcDbObjectId>& out);
+
+// Erases (erasing true) or un-erases (false) one object. 1 when the object
+// now has that state because of this call; 0 when the id does not open for
+// write, or the object already had the state.
+int Erase(const AcDbObjectId& id, bool erasing = true);
+// Erases every live object of ids (repeats and erased ones are passed
+// over). Returns the number erased.
+int Erase(const AcArray<AcDbObjectId>& ids);
+
+// Keeps the first occurrence of every id, in order. Returns the number
+// removed.
+int RemoveSameObjs(AcArray<AcDbObjectId>& ids);
+
+// Shows (visible non-zero) or hides every entity of ids that opens for
+// write; other ids are skipped. Returns the number of entities set.
+int SetEntVisible(const AcArray<AcDbObjectId>& ids, int visible);
+
+// The database of a valid id (erased objects included), else null.
+AcDbDatabase* GetDbFromId(const AcDbObjectId& id);
+
+// 1 when the id opens for read as a live object of cls or a class derived
+// from it; 0 otherwise (a null class included).
+int IsKindOf(const AcDbObjectId& id, AcRxClass* cls);
+
+} // namespace VxFun::ent
