@@ -14,6 +14,7 @@
 #include "vxacentbase/CVxAcPole.h"
 #include "vxacentbase/CVxAcWall.h"
 #include "vxarxbase/ArxDbgSelSet.h"
+#include "vxarxbase/VxLayer.h"
 
 #include <map>
 #include <memory>
@@ -67,8 +68,7 @@ public:
         const auto found = m_hidden.find(layer);
         if (found != m_hidden.end())
             return found->second;
-        AcDbLayerTableRecord rec;
-        const bool hidden = db && db->getLayer(layer, rec) == Acad::eOk && (rec.isOff || rec.isFrozen);
+        const bool hidden = db && VxLayer::IsLayerHide(layer, db);
         m_hidden.emplace(layer, hidden);
         return hidden;
     }

@@ -11,6 +11,7 @@
 // of operations:
 //   DecorateLogic.cpp      life of the instance, boundary-object collection
 //   DecorateLogicHost.cpp  host surface class and border orientation
+//   DecorateLogicFactory.cpp  finish entity factories, component layers
 // Later units add their members to this declaration.
 //
 // Ownership: the module owns the one instance (a module-wide pointer);
@@ -23,9 +24,13 @@
 #include "acdb/AcDbObjectId.h"
 #include "acge/AcGePoint3d.h"
 #include "mfc/CArray.h"
+#include "mfc/CString.h"
+#include "vxcadbase/CGeArea.h"
 #include "vxcadbase/CGeBorder.h"
 
 #include <map>
+
+class AcDbPolyline;
 
 class CDecorateLogic {
 public:
@@ -90,6 +95,133 @@ public:
     // the object gives no border.
     int GetHostBorderMidpoint(const AcDbObjectId& id, AcGePoint3d& point);
     int MapObjsToBorders(const CArray<CGeBorder>& borders, AcArray<AcDbObjectId> walls, std::map<std::int64_t, AcArray<AcDbObjectId>>& result); // walls each border crosses or lies in (DecorateLogicMapBorders.cpp)
+
+    // ---- room search among walls and columns (DecorateLogicRooms.cpp) ------
+    //
+    // Room areas run on the wall centre lines: every border carries the
+    // whole-unit width of what it lies on in Tag1 (a wall's thickness, a
+    // column joint's width, 0 on a bridge). The temporary closing polylines
+    // (layer "tempLayerName") are the caller's to erase, through CEraseEnt.
+
+    // Wall id -> its centre border, in id order.
+    using BorderMap = std::map<AcDbObjectId, CGeBorder>;
+    // The closed rooms among the walls and columns of ids (other ids take no
+    // part), searched storey by storey, appended to areas; the temporary
+    // polylines made for column joints go to tempIds as soon as they exist.
+    // 1 when the area analysis ran (also with no room); 0 on a failure, with
+    // no area appended.
+    int AnalyseRoomsOfObjs(const AcArray<AcDbObjectId>& ids, CArray<CGeArea>& areas, AcArray<AcDbObjectId>& tempIds);
+    // One entry per wall, in list order; a repeated wall keeps its first.
+    void BuildBorderMap(const AcArray<AcDbObjectId>& walls, BorderMap& map);
+    // Extends touching walls to their crossing, or bridges parallel ones
+    // (bridges appended: straight, unattached, Tag1 0).
+    void CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, BorderMap& map, CArray<CGeBorder>& bridges);
+    void CollectMapBorders(const BorderMap& map, CArray<CGeBorder>& borders);
+    // Floor or ceiling outline of a room area (inner-loop orientation,
+    // widths in Tag1): mode 2 on the centre lines, any other mode on the
+    // inner faces. Always 1.
+    int OffsetRoomPoly(CGeArea area, int mode, AcDbPolyline& outline);
+
+    // ---- closing at columns and wall joints (DecorateLogicJoinPoles.cpp) ---
+
+    // Carries the walls through the columns they touch; joint borders
+    // (leg axes, bridges inside columns) appended. Returns the columns
+    // handled.
+    int JoinWallsAtPoles(const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& poles, BorderMap& map,
+        CArray<CGeBorder>& joints);
+    // 1 for a recognised shaped column (it has leg axes), else 0.
+    int JoinWallsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map, CArray<CGeBorder>& joints);
+    void CloseWallGapsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map, CArray<CGeBorder>& borders);
+    // 1 when a and b were brought together inside the column; 0, nothing
+    // changed, when not.
+    int CloseBorderGapInPole(CGeBorder& a, CGeBorder& b, const AcDbObjectId& pole, CArray<CGeBorder>& borders);
+    // 1 when both were moved to their crossing; 0 (unchanged) for parallel
+    // borders or no crossing.
+    int JoinBorderEnds(CGeBorder& a, CGeBorder& b);
+    // The bridge of two parallel borders: from the end nearest to the other
+    // border to its closest point there (ties to d1, d2, d3, d4 in order).
+    void GetBridgeBorder(CGeBorder a, CGeBorder b, AcGePoint3d& from, AcGePoint3d& to);
+    // Which ends of a and b are nearest each other: 1 the begin, 0 the end.
+    void GetNearestEnds(CGeBorder a, CGeBorder b, int& aBegin, int& bBegin);
+    // Reverses the area to the inner-loop orientation, reads the widths into
+    // Tag1 and replaces runs of column borders by borders through the
+    // column. 1 when the rebuilt outline is legal and replaced the area; 0
+    // (area only reversed) otherwise.
+    int CheckRoomArea(CGeArea& area);
+    // Closing borders across a column from begin to end (appended): two
+    // through the corner of the neighbours when it lies in the column, else
+    // one straight border. 0 (nothing appended) when begin or end is off the
+    // column's outline.
+    int CloseGapAtPole(const AcGePoint3d& begin, const AcGePoint3d& end, const AcDbObjectId& pole,
+        const CGeBorder& before, const CGeBorder& after, CArray<CGeBorder>& borders);
+
+    // ---- finish entity factories and layers (DecorateLogicFactory.cpp) -----
+    //
+    // Each factory makes one finish of a component on the working drawing:
+    // component id, the component's name, its layer (or the kind's default
+    // layer), geometry and label, then the append; line finishes are then
+    // tied to their host. 1 and id on success; 0 and nothing added (no
+    // entity, no relation) on a refusal. The factory owns the new entity
+    // until the drawing takes it and frees it on every failure. Area
+    // factories clean the caller's polyline in place (redundant vertices
+    // removed); line factories take their border by value. Nothing is
+    // printed, except the refusal of an insulation component without a
+    // readable thickness.
+
+    // Room ("VX_房间"), floor ("VX_楼地面"), ceiling ("VX_天棚"), ceiling
+    // under a slab (the slab recorded when it is live) and roof ("VX_屋面")
+    // on a closed outline. 0 for an outline that collapses to a point
+    // (within 1.0). generated != 0: an outline found by the program (clean-up
+    // mode 3), 0: one drawn by the user (mode 1). No free-drawn flag is set.
+    int CreateRoomEnt(int comId, AcDbPolyline& outline, AcDbObjectId& id);
+    int CreateFloorEnt(int comId, AcDbPolyline& outline, AcDbObjectId& id, int generated);
+    int CreateCeilingEnt(int comId, AcDbPolyline& outline, AcDbObjectId& id);
+    int CreateCeilingEntOfBan(int comId, AcDbPolyline& outline, AcDbObjectId slab, AcDbObjectId& id);
+    int CreateRoofEnt(int comId, AcDbPolyline& outline, AcDbObjectId& id, int generated);
+    // One free-drawn ceiling / roof per area of 10000 or more, tied to the
+    // slab; ids is emptied, then receives the new finishes in area order.
+    void CreateCeilingsOfAreas(int comId, const CArray<CGeArea>& areas, AcDbObjectId slab, AcArray<AcDbObjectId>& ids);
+    void CreateRoofsOfAreas(int comId, const CArray<CGeArea>& areas, AcDbObjectId slab, AcArray<AcDbObjectId>& ids);
+
+    // Wall finish ("VX_墙装饰") on a border of length 15.0 or more, tied to
+    // the first sub-object of the border's attach object: tag = the host's
+    // surface class, free-drawn 0; untied: tag 3, free-drawn 1. Draw-name 1.
+    int CreateWallDeEnt(int comId, CGeBorder border, AcDbObjectId& id);
+    // A room's wall finish: the component the room component names for the
+    // border's host; tag = its class, host = the attach object itself,
+    // free-drawn 0, draw-name 0. 0 for ends closer than 1.0, no host, or a
+    // host class the room assigns nothing.
+    int CreateWallDeOfBorder(int roomComId, CGeBorder border, AcDbObjectId& id);
+    // Beam finish ("VX_梁装饰"): line text, the beam's handle and the beam
+    // border stored; no host tie, no guard.
+    int CreateLiangDeEnt(int comId, CGeBorder border, CString lineInfo, AcDbObjectId beam, CGeBorder beamBorder,
+                         AcDbObjectId& id);
+    // Insulation layer ("VX_保温层") on a non-null border, its width the
+    // leading whole number of the component's thickness (strHd; a thickness
+    // that is no positive number refuses the layer), tied to its wall like
+    // a wall finish (free-drawn 0 tied, 1 untied).
+    int CreateBwcEnt(int comId, CGeBorder border, AcDbObjectId& id);
+    // Column finish ("VX_柱装饰") on a non-null border, added to the live
+    // attach object as its column (free-drawn 0), else free-drawn 1.
+    int CreatePoleDeEnt(int comId, CGeBorder border, AcDbObjectId& id);
+
+    // Sets begin, end and bulge of a line finish from the border; 0 when it
+    // does not open for write.
+    int MoveLineDeToBorder(AcDbObjectId id, CGeBorder border);
+    // Gives a room's wall finishes, skirting and wainscot the components the
+    // room component roomComId names (strQq, strTjx, the wall finish by host
+    // class); a finish it names nothing for becomes free-drawn with draw-
+    // name 1; free-drawn finishes are left alone. Stops at the first finish
+    // that refuses its component and returns 0 (the earlier ones keep their
+    // change); else 1.
+    int UpdateComOfRoomDes(int roomComId, const AcArray<AcDbObjectId>& wallDes);
+    // Component id and name of a room's ceiling or floor; the result of
+    // setting the id (0 when the finish does not open for write).
+    int SetComOfFaceDe(int comId, AcDbObjectId id);
+    // The layer of a component: its layer parameters' name, else
+    // defaultLayer; the layer is created in the working drawing with the
+    // parameters' colour and linetype when missing. Always a name.
+    CString GetComLayer(int comId, CString defaultLayer);
 
     // ---- state ----------------------------------------------------------------
 

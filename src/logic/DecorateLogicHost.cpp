@@ -24,6 +24,7 @@
 #include "vxacentbase/CVxAcPole.h"
 #include "vxacentbase/CVxAcTrimableEnt.h"
 #include "vxacentbase/CVxAcWall.h"
+#include "vxarxbase/VxFunObject.h"
 #include "vxcadbase/CGeArea.h"
 #include "vxcadbase/CGeAreaSub.h"
 #include "vxcadbase/VxPoly.h"
@@ -40,15 +41,12 @@ constexpr double kOnOutlineTol = 1.0;  // point on outline, point outside, union
 constexpr double kOpeningTestDist = 10.0;
 constexpr double kQuarterTurn = 1.5707963267948966;
 
-// A live object: a valid id whose object is not erased.
-bool IsObjectValid(const AcDbObjectId& id) { return !id.isNull() && id.isValid() && !id.isErased(); }
-
 // The insulation layer stands for its wall. Returns false (class set to 2)
 // when host is an insulation layer without a wall; otherwise true with host
 // replaced by the wall where it was an insulation layer.
 bool ReplaceBwcByWall(AcDbObjectId& host, int& surfaceClass)
 {
-    if (!IsEntOfClass<CVxAcBwc>(host))
+    if (!VxFun::ent::IsKindOf(host, CVxAcBwc::desc()))
         return true;
     AcDbObjectId wall;
     if (!CWallReDe::GetZxIdFromBwc(host, wall)) {
@@ -213,7 +211,7 @@ int CDecorateLogic::GetFirstSubId(const AcDbObjectId& host, AcDbObjectId& subId)
 int CDecorateLogic::IsBorderReversedToHost(CGeBorder border)
 {
     const AcDbObjectId host = border.GetAttachObj();
-    if (!IsObjectValid(host))
+    if (!VxFun::ent::IsObjectValid(host))
         return 0;
     if (IsEntOfClass<CVxAcTrimableEnt>(host))
         return IsReversedToTrimable(border, host);

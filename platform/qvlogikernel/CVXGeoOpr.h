@@ -1,0 +1,17 @@
+// Point tests against the body of an entity, by id.
+//
+// The body is the entity's bound as a closed area (VxFun::GetArea: a
+// column's section, an opening's outline, a closed host polyline). Each
+// function opens the entity for read and closes it before it returns.
+#pragma once
+
+#include "acdb/AcDbObjectId.h"
+#include "acge/AcGePoint3d.h"
+
+class CVXGeoOpr {
+public:
+    // 1 when pt lies outside the entity's bound and farther than tol from
+    // it; 0 when inside or within tol of the outline. An entity without a
+    // closed bound (or an id that does not open) has no inside: 1.
+    static int IsPtOut(const AcGePoint3d& pt, const AcDbObjectId& id, double tol = 1.0);
+};

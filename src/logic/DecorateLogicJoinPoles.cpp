@@ -1,0 +1,395 @@
+// Closing borders at columns and wall joints.
+//
+// The geometric steps with which the room search makes the wall centre
+// lines close into rooms: a wall's centre line carried through a shaped
+// column along the column's leg axes; two walls meeting in one column
+// extended to each other or bridged; two walls that do not meet extended to
+// their crossing, or bridged when they are parallel; and the check each
+// room area passes through (border widths into Tag1, runs of borders along a
+// column replaced by borders through it, legality).
+//
+// Nothing here prints or keeps state. Borders of the border map are changed
+// in place; an operation that cannot do its work leaves its borders as they
+// were.
+#include "DecorateLogic.h"
+
+#include "common/DeData.h"
+#include "common/DePubFun.h"
+
+#include "acdb/AcDbOpen.h"
+#include "acdb/AcDbPolyline.h"
+#include "acge/AcGeTol.h"
+#include "logic/JudgePole.h"
+#include "qvlogikernel/CGeLineOpr.h"
+#include "qvlogikernel/CVXGeoOpr.h"
+#include "qvlogikernel/VxFunGeo.h"
+#include "qvlogikernel/ZQPubFunGeo.h"
+#include "vxacentbase/CVxAcPole.h"
+#include "vxacentbase/CVxAcWall.h"
+#include "vxcadbase/VxPoly.h"
+#include "vxcadbase/vxcommon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kParallelAng = 0.087;                   // parallel borders (radians)
+constexpr double kCornerParallelAng = 0.08726646259971647; // 5 degrees, neighbours of a column run
+constexpr double kTol = 1.0;                             // on a border, out of a column, touching a column
+constexpr double kJoinTol = 1e-6;                        // joined borders, on a column's outline
+
+bool IsObjectValid(const AcDbObjectId& id) { return !id.isNull() && id.isValid() && !id.isErased(); }
+
+// What a border of a room area lies on, read with one open.
+enum class EAttach { None, Wall, Pole, Polyline, Other };
+
+EAttach AttachKind(const AcDbObjectId& id)
+{
+    if (!IsObjectValid(id))
+        return EAttach::None;
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk)
+        return EAttach::None;
+    EAttach kind = EAttach::Other;
+    if (ent->isKindOf(CVxAcWall::desc()))
+        kind = EAttach::Wall;
+    else if (ent->isKindOf(CVxAcPole::desc()))
+        kind = EAttach::Pole;
+    else if (ent->isKindOf(AcDbPolyline::desc()))
+        kind = EAttach::Polyline;
+    ent->close();
+    return kind;
+}
+
+// The points sorted along the direction dir (stable for equal positions).
+void SortPointsAlong(AcGePoint3dArray& pts, const AcGeVector3d& dir)
+{
+    std::vector<AcGePoint3d> v;
+    v.reserve(static_cast<size_t>(pts.length()));
+    for (int i = 0; i < pts.length(); ++i)
+        v.push_back(pts[i]);
+    const AcGePoint3d origin = v.empty() ? AcGePoint3d() : v.front();
+    std::stable_sort(v.begin(), v.end(), [&](const AcGePoint3d& a, const AcGePoint3d& b) {
+        return (a - origin).dotProduct(dir) < (b - origin).dotProduct(dir);
+    });
+    pts.removeAll();
+    for (const AcGePoint3d& p : v)
+        pts.append(p);
+}
+
+// Moves the end of border nearer to pt onto pt, unless pt already lies on
+// the border within kTol.
+void MoveNearerEndTo(CGeBorder& border, const AcGePoint3d& pt)
+{
+    if (border.IsPtOn(pt, kTol))
+        return;
+    border.Extend(border.GetClosestSide(pt) == CGeBorder::kExtendBegin ? 1 : 0, pt);
+}
+
+// Crossing of the ray from p1 along d1 with the ray from p2 along d2, in
+// the drawing plane (z 0), within the host's global point tolerance. False
+// for parallel rays or rays that do not meet.
+bool IntersectRays(const AcGePoint3d& p1, const AcGeVector3d& d1, const AcGePoint3d& p2, const AcGeVector3d& d2,
+    AcGePoint3d& crossing)
+{
+    const double cross = d1.x * d2.y - d1.y * d2.x;
+    const double len1 = std::hypot(d1.x, d1.y);
+    const double len2 = std::hypot(d2.x, d2.y);
+    if (len1 == 0.0 || len2 == 0.0 || std::fabs(cross) <= AcGeContext::gTol.equalVector() * len1 * len2)
+        return false;
+    const double dx = p2.x - p1.x;
+    const double dy = p2.y - p1.y;
+    const double s = (dx * d2.y - dy * d2.x) / cross; // along ray 1
+    const double t = (dx * d1.y - dy * d1.x) / cross; // along ray 2
+    const double tol = AcGeContext::gTol.equalPoint();
+    if (s * len1 < -tol || t * len2 < -tol)
+        return false;
+    crossing = AcGePoint3d(p1.x + d1.x * s, p1.y + d1.y * s, 0.0);
+    return true;
+}
+
+} // namespace
+
+// ---- walls at columns ------------------------------------------------------------
+
+int CDecorateLogic::JoinWallsAtPoles(const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& poles,
+    BorderMap& map, CArray<CGeBorder>& joints)
+{
+    if (walls.isEmpty() || poles.isEmpty())
+        return 0;
+    CMapIdToSharedIds wallsOfPole;
+    ZQPubFun::GetObjIn(poles, walls, wallsOfPole, kTol);
+    int handled = 0;
+    for (int i = 0; i < wallsOfPole.GetSize(); ++i) {
+        const auto list = wallsOfPole.GetValueAt(i);
+        if (!list || list->isEmpty())
+            continue;
+        JoinWallsAtPole(wallsOfPole.GetKeyAt(i), *list, map, joints);
+        ++handled;
+    }
+    return handled;
+}
+
+int CDecorateLogic::JoinWallsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map,
+    CArray<CGeBorder>& joints)
+{
+    // The column outline with its leg axes (none for a convex or unknown
+    // shape).
+    AcDbPolyline pl;
+    if (!VxFun::GetPoly(pole, pl))
+        return 0;
+    VxPoly::RemoveVertexNotNeed(pl, kTol, 3);
+    CGeArea outline;
+    if (!outline.ResignFrom(pl))
+        return 0;
+    outline.Adjust(1);
+    CArray<CGeBorder> axes;
+    const int shaped = CJudgePole().GetPoleAxisBorders(outline, axes);
+
+    // A straight wall reaching into a shaped column is laid through it; the
+    // axes along such a wall are its own continuation and go.
+    const CGeLineOpr* opr = CGeLineOpr::Instance();
+    for (int w = 0; shaped && w < walls.length(); ++w) {
+        const auto it = map.find(walls[w]);
+        if (it == map.end() || it->second.IsArc() || it->second.IsNull())
+            continue;
+        const CGeBorder& wall = it->second;
+        AcGePoint3dArray pts;
+        if (outline.IntersectWith(wall.GetBeginPt(), wall.GetEndPt(), pts) < 2)
+            continue;
+        pts.append(wall.GetBeginPt());
+        pts.append(wall.GetEndPt());
+        SortPointsAlong(pts, wall.GetDirectVct());
+        CGeBorder through = wall;
+        if (!through.ResignInTrack(pts.first(), pts.last()))
+            continue;
+        const double halfWidth = static_cast<double>(wall.GetTag1()) / 2.0;
+        bool removed = false;
+        for (INT_PTR a = axes.GetSize() - 1; a >= 0; --a) {
+            const CGeBorder& axis = axes[a];
+            if (!opr->IsParallel(axis, through, kParallelAng, kTol))
+                continue;
+            const AcGePoint3d mid = axis.GetPointLCent();
+            if (mid.distanceTo(wall.GetClosestPoint(mid)) < halfWidth) {
+                axes.RemoveAt(a);
+                removed = true;
+            }
+        }
+        if (removed)
+            it->second = through;
+    }
+
+    // The legs no wall continues close through their axes.
+    for (INT_PTR a = 0; a < axes.GetSize(); ++a)
+        joints.Add(axes[a]);
+
+    CArray<CGeBorder> gaps;
+    CloseWallGapsAtPole(pole, walls, map, gaps);
+    for (INT_PTR g = 0; g < gaps.GetSize(); ++g)
+        if (!gaps[g].IsNull())
+            joints.Add(gaps[g]);
+    return shaped ? 1 : 0;
+}
+
+void CDecorateLogic::CloseWallGapsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map,
+    CArray<CGeBorder>& borders)
+{
+    for (int i = 0; i < walls.length(); ++i) {
+        const auto a = map.find(walls[i]);
+        if (a == map.end() || a->second.IsNull())
+            continue;
+        for (int j = i + 1; j < walls.length(); ++j) {
+            const auto b = map.find(walls[j]);
+            if (b == map.end() || b == a || b->second.IsNull())
+                continue;
+            CloseBorderGapInPole(a->second, b->second, pole, borders);
+        }
+    }
+}
+
+int CDecorateLogic::CloseBorderGapInPole(CGeBorder& a, CGeBorder& b, const AcDbObjectId& pole,
+    CArray<CGeBorder>& borders)
+{
+    if (CGeLineOpr::Instance()->IsParallel(a, b, kParallelAng, kTol)) {
+        // B's facing end comes onto A's facing end, or square across from it
+        // with a bridge between them.
+        int sideA = 0;
+        int sideB = 0;
+        a.GetCloseSide(b, sideA, sideB);
+        const AcGePoint3d p = sideA == CGeBorder::kExtendBegin ? a.GetBeginPt() : a.GetEndPt();
+        const AcGePoint3d q = b.GetClosestPoint(p, 1);
+        b.Extend(sideB == CGeBorder::kExtendBegin ? 1 : 0, q);
+        if (!a.IsJoinWith(b, kJoinTol))
+            borders.Add(CGeBorder(p, q));
+        return 1;
+    }
+    AcGePoint3dArray pts;
+    if (a.IntersectSides(b, CGeBorder::kExtendBoth, CGeBorder::kExtendBoth, pts) == 0)
+        return 0;
+    for (int i = 0; i < pts.length(); ++i) {
+        if (CVXGeoOpr::IsPtOut(pts[i], pole, kTol))
+            continue;
+        MoveNearerEndTo(b, pts[i]);
+        MoveNearerEndTo(a, pts[i]);
+        return 1;
+    }
+    return 0;
+}
+
+// ---- walls between each other -------------------------------------------------------
+
+int CDecorateLogic::JoinBorderEnds(CGeBorder& a, CGeBorder& b)
+{
+    if (CGeLineOpr::Instance()->IsParallel(a, b, kParallelAng, kTol))
+        return 0;
+    // The end nearest to the other border is the base: its border is
+    // extended at that end only, the other one at both.
+    const AcGePoint3d ends[4] = {a.GetBeginPt(), a.GetEndPt(), b.GetBeginPt(), b.GetEndPt()};
+    const double d[4] = {b.GetClosestDist(ends[0], 0), b.GetClosestDist(ends[1], 0), a.GetClosestDist(ends[2], 0),
+        a.GetClosestDist(ends[3], 0)};
+    const int base = static_cast<int>(std::min_element(d, d + 4) - d);
+    int sideA = CGeBorder::kExtendBoth;
+    int sideB = CGeBorder::kExtendBoth;
+    const int side = base % 2 == 0 ? CGeBorder::kExtendBegin : CGeBorder::kExtendEnd;
+    (base < 2 ? sideA : sideB) = side;
+
+    AcGePoint3dArray pts;
+    if (a.IntersectSides(b, sideA, sideB, pts) == 0)
+        return 0;
+    int nearest = 0;
+    for (int i = 1; i < pts.length(); ++i)
+        if (pts[i].distanceTo(ends[base]) < pts[nearest].distanceTo(ends[base]))
+            nearest = i;
+    const AcGePoint3d joint = pts[nearest];
+    MoveNearerEndTo(b, joint);
+    MoveNearerEndTo(a, joint);
+    return 1;
+}
+
+void CDecorateLogic::GetBridgeBorder(CGeBorder a, CGeBorder b, AcGePoint3d& from, AcGePoint3d& to)
+{
+    const AcGePoint3d onB1 = b.GetClosestPoint(a.GetBeginPt());
+    const AcGePoint3d onB2 = b.GetClosestPoint(a.GetEndPt());
+    const AcGePoint3d onA3 = a.GetClosestPoint(b.GetBeginPt());
+    const AcGePoint3d onA4 = a.GetClosestPoint(b.GetEndPt());
+    const double d[4] = {a.GetBeginPt().distanceTo(onB1), a.GetEndPt().distanceTo(onB2),
+        b.GetBeginPt().distanceTo(onA3), b.GetEndPt().distanceTo(onA4)};
+    switch (std::min_element(d, d + 4) - d) { // the first of equal ones
+    case 0:
+        from = a.GetBeginPt();
+        to = onB1;
+        break;
+    case 1:
+        from = a.GetEndPt();
+        to = onB2;
+        break;
+    case 2:
+        from = onA3;
+        to = b.GetBeginPt();
+        break;
+    default:
+        from = onA4;
+        to = b.GetEndPt();
+        break;
+    }
+}
+
+void CDecorateLogic::GetNearestEnds(CGeBorder a, CGeBorder b, int& aBegin, int& bBegin)
+{
+    const double e[4] = {a.GetBeginPt().distanceTo(b.GetBeginPt()), a.GetBeginPt().distanceTo(b.GetEndPt()),
+        a.GetEndPt().distanceTo(b.GetBeginPt()), a.GetEndPt().distanceTo(b.GetEndPt())};
+    const auto first = std::min_element(e, e + 4) - e; // e11, e12, e21, e22
+    aBegin = first < 2 ? 1 : 0;
+    bBegin = first % 2 == 0 ? 1 : 0;
+}
+
+// ---- the check of a room area --------------------------------------------------------
+
+int CDecorateLogic::CheckRoomArea(CGeArea& area)
+{
+    area.Reverse(1);
+    CArray<CGeBorder> borders;
+    area.Get(borders);
+    const int n = static_cast<int>(borders.GetSize());
+    std::vector<EAttach> kinds(static_cast<size_t>(n), EAttach::None);
+    int first = -1;
+    for (int i = 0; i < n; ++i) {
+        CGeBorder& b = borders[i];
+        kinds[static_cast<size_t>(i)] = AttachKind(b.GetAttachObj());
+        if (kinds[static_cast<size_t>(i)] == EAttach::Wall) {
+            b.SetTag1(CGeLineOpr::WidthTag(DePubFun::GetWallThickness(b.GetAttachObj())));
+            if (first < 0)
+                first = i;
+        } else if (kinds[static_cast<size_t>(i)] == EAttach::Polyline) {
+            b.SetTag1(CGeLineOpr::WidthTag(DePubFun::GetPolylineStartWidth(b.GetAttachObj())));
+        }
+    }
+    if (first < 0)
+        return 0;
+
+    // One walk around the ring from the first wall border; a run of column
+    // borders is replaced by what CloseGapAtPole makes of it.
+    CArray<CGeBorder> rebuilt;
+    int runFirst = -1;
+    int runLast = -1;
+    auto closeRun = [&]() {
+        if (runFirst < 0)
+            return;
+        CloseGapAtPole(borders[runFirst].GetBeginPt(), borders[runLast].GetEndPt(),
+            borders[runFirst].GetAttachObj(), borders[(runFirst - 1 + n) % n], borders[(runLast + 1) % n], rebuilt);
+        runFirst = runLast = -1;
+    };
+    for (int k = 0; k < n; ++k) {
+        const int i = (first + k) % n;
+        if (kinds[static_cast<size_t>(i)] == EAttach::Pole) {
+            if (runFirst < 0)
+                runFirst = i;
+            runLast = i;
+            continue;
+        }
+        closeRun();
+        rebuilt.Add(borders[i]);
+    }
+    closeRun();
+
+    CGeArea result;
+    result.Set(rebuilt);
+    if (!result.CheckLegal(kTol))
+        return 0;
+    area = result;
+    return 1;
+}
+
+int CDecorateLogic::CloseGapAtPole(const AcGePoint3d& begin, const AcGePoint3d& end, const AcDbObjectId& pole,
+    const CGeBorder& before, const CGeBorder& after, CArray<CGeBorder>& borders)
+{
+    const AcGeVector3d dirBefore = before.GetVectorEnd();
+    const AcGeVector3d dirAfter = after.GetVectorBegin();
+    // GetWallThickness gives 0 for anything that is not a wall.
+    const double widthBefore = DePubFun::GetWallThickness(before.GetAttachObj());
+    const double widthAfter = DePubFun::GetWallThickness(after.GetAttachObj());
+
+    CGeArea column;
+    if (!VxFun::GetArea(pole, column) || !column.IsPtOn(begin, kJoinTol) || !column.IsPtOn(end, kJoinTol))
+        return 0;
+
+    AcGePoint3d corner;
+    const bool hasCorner = !vxcommon::IsParallel(dirBefore, dirAfter, kCornerParallelAng)
+        && IntersectRays(begin, dirBefore, end, -dirAfter, corner);
+    if (hasCorner && column.IsPtIn(corner, kTol)) {
+        CGeBorder toCorner(begin, corner);
+        toCorner.SetTag1(CGeLineOpr::WidthTag(widthBefore));
+        CGeBorder fromCorner(corner, end);
+        fromCorner.SetTag1(CGeLineOpr::WidthTag(widthAfter));
+        // A corner on the run's end point leaves one piece only.
+        if (!toCorner.IsNull())
+            borders.Add(toCorner);
+        if (!fromCorner.IsNull())
+            borders.Add(fromCorner);
+        return 1;
+    }
+    borders.Add(CGeBorder(begin, end));
+    return 1;
+}

@@ -1,0 +1,267 @@
+// Room outlines among walls and columns.
+//
+// The room search lays each wall on its centre line, closes the gaps where
+// walls do not meet, carries the centre lines through the columns and hands
+// all these borders to the kernel's area analysis. Every area large enough
+// becomes a room area along the wall centre lines, each border carrying the
+// width of what it lies on in Tag1. OffsetRoomPoly turns a room area into
+// the outline of a floor or ceiling, on the walls' inner faces or on their
+// centre lines.
+//
+// Storeys: walls join only walls and columns of their own storey. Drawings
+// often hold their storeys at the same coordinates, so the search runs once
+// per storey of the objects it is given and no room takes another storey's
+// wall or column.
+//
+// Temporary entities: each column joint border is attached to a two-vertex
+// polyline on the layer "tempLayerName" that carries the joint's width
+// through the analysis. Its id joins the caller's list right after the
+// append, so a guard over that list (CEraseEnt) erases it on every path.
+#include "DecorateLogic.h"
+
+#include "common/DeData.h"
+#include "common/TVxAcDbOpenAcTion.h"
+
+#include "acdb/AcDbPolyline.h"
+#include "projectdb/ZQComponentManager.h"
+#include "qvlogikernel/CAreaOprFast.h"
+#include "qvlogikernel/CGeLineOpr.h"
+#include "qvlogikernel/ZQPubFun.h"
+#include "qvlogikernel/ZQPubFunGeo.h"
+#include "vxacentbase/CVxAcEntity.h"
+#include "vxarxbase/VxPrint.h"
+#include "vxcadbase/CMovePoly.h"
+#include "vxcadbase/VxPoly.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+const wchar_t* const kUnit = L".\\DecorateLogic";
+const wchar_t* const kTempLayer = L"tempLayerName";
+
+constexpr int kWallOpKind = 0;
+constexpr int kPoleOpKind = 1;
+constexpr double kSmallestRoom = 1000000.0; // one square metre; an area of exactly this size stays
+constexpr double kParallelAng = 0.087;
+constexpr double kTol = 1.0;
+
+// The walls and columns of one storey.
+struct StoreyObjs {
+    AcArray<AcDbObjectId> walls;
+    AcArray<AcDbObjectId> poles;
+};
+
+// The storey of each object by the kernel's rule (ZQPubFun::GetLevel: the
+// entity's own floor id, else its component's storey, 0 when unknown),
+// with the components' storeys looked up once each.
+class CStoreyReader {
+public:
+    int Get(const AcDbObjectId& id)
+    {
+        int floorId = 0;
+        int comId = -1;
+        {
+            TVxAcDbOpenAcTion<CVxAcEntity> open;
+            CVxAcEntity* ent = nullptr;
+            if (open.Open(ent, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
+                return 0;
+            floorId = ent->GetFloorId();
+            comId = ent->GetComId();
+        }
+        if (floorId > 0)
+            return floorId;
+        const auto it = m_comStorey.find(comId);
+        if (it != m_comStorey.end())
+            return it->second;
+        int storey = 0;
+        if (!CZQComponentManager::GetFloorId(comId, storey) || storey < 0)
+            storey = 0;
+        m_comStorey.emplace(comId, storey);
+        return storey;
+    }
+
+private:
+    std::unordered_map<int, int> m_comStorey;
+};
+
+// The objects split by storey, in order of first appearance. Objects of an
+// unknown storey (0) go with the one known storey when there is only one;
+// with several they form a group of their own.
+std::vector<StoreyObjs> GroupByStorey(const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& poles)
+{
+    CStoreyReader reader;
+    std::vector<int> order;
+    std::map<int, StoreyObjs> groups;
+    auto add = [&](const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId> StoreyObjs::*list) {
+        for (int i = 0; i < ids.length(); ++i) {
+            const int storey = reader.Get(ids[i]);
+            auto [it, fresh] = groups.try_emplace(storey);
+            if (fresh)
+                order.push_back(storey);
+            (it->second.*list).append(ids[i]);
+        }
+    };
+    add(walls, &StoreyObjs::walls);
+    add(poles, &StoreyObjs::poles);
+
+    std::vector<StoreyObjs> result;
+    const bool oneKnown = order.size() == 2 && groups.count(0) != 0;
+    if (order.size() <= 1 || oneKnown) {
+        // One storey: every object in one group, in the given order.
+        result.push_back({walls, poles});
+        return result;
+    }
+    for (const int storey : order)
+        result.push_back(std::move(groups[storey]));
+    return result;
+}
+
+// The temporary closing polyline of a joint border: two vertices, the
+// border's bulge at the first, the joint's width at both. Appended on the
+// temporary layer (made when missing); its id goes to tempIds at once and
+// becomes the border's attach object. When the append fails the polyline is
+// deleted and the border goes on without one.
+void AttachTempPolyline(CGeBorder& border, AcArray<AcDbObjectId>& tempIds)
+{
+    const double width = static_cast<double>(border.GetTag1());
+    auto pl = std::make_unique<AcDbPolyline>();
+    pl->addVertexAt(0, AcGePoint2d(border.GetBeginPt().x, border.GetBeginPt().y), border.GetBulge(), width, width);
+    pl->addVertexAt(1, AcGePoint2d(border.GetEndPt().x, border.GetEndPt().y), 0.0, width, width);
+    AcDbObjectId id;
+    if (!ZQPubFun::AppendToDb(pl.get(), kTempLayer, id))
+        return; // the polyline is deleted with pl
+    pl.release(); // the database owns it now
+    tempIds.append(id);
+    border.SetAttachObj(id);
+}
+
+} // namespace
+
+int CDecorateLogic::AnalyseRoomsOfObjs(const AcArray<AcDbObjectId>& ids, CArray<CGeArea>& areas,
+    AcArray<AcDbObjectId>& tempIds)
+{
+    try {
+        AcArray<AcDbObjectId> walls;
+        AcArray<AcDbObjectId> poles;
+        ZQPubFun::GetObjsSuitGjOp(kWallOpKind, ids, walls);
+        ZQPubFun::GetObjsSuitGjOp(kPoleOpKind, ids, poles);
+
+        CArray<CGeArea> rooms; // handed over only when every storey succeeded
+        for (const StoreyObjs& storey : GroupByStorey(walls, poles)) {
+            BorderMap map;
+            BuildBorderMap(storey.walls, map);
+            CArray<CGeBorder> bridges;
+            CloseGapsBetweenObjs(storey.walls, map, bridges);
+            CArray<CGeBorder> joints;
+            JoinWallsAtPoles(storey.walls, storey.poles, map, joints);
+
+            CArray<CGeBorder> borders;
+            CollectMapBorders(map, borders);
+            borders.Append(bridges);
+            for (INT_PTR i = 0; i < joints.GetSize(); ++i) {
+                if (joints[i].IsNull())
+                    continue;
+                AttachTempPolyline(joints[i], tempIds);
+                borders.Add(joints[i]);
+            }
+
+            CArray<CGeArea> found;
+            if (!CAreaOprFast::AnalyseAreas(borders, found, 0))
+                return 0;
+            for (INT_PTR i = found.GetSize() - 1; i >= 0; --i)
+                if (found[i].GetArea() < kSmallestRoom)
+                    found.RemoveAt(i);
+            for (INT_PTR i = 0; i < found.GetSize(); ++i) {
+                CGeArea room = found[i];
+                CheckRoomArea(room); // kept also when the check fails
+                rooms.Add(room);
+            }
+        }
+        areas.Append(rooms);
+        return 1;
+    } catch (...) {
+        VxAcutPrintfErrMsg(L"\n FILE:DecorateLogicRooms 6/3/2008 15:42");
+        return 0;
+    }
+}
+
+void CDecorateLogic::BuildBorderMap(const AcArray<AcDbObjectId>& walls, BorderMap& map)
+{
+    const CGeLineOpr* opr = CGeLineOpr::Instance();
+    for (int i = 0; i < walls.length(); ++i)
+        if (map.find(walls[i]) == map.end())
+            map.emplace(walls[i], opr->CreateBorder(walls[i]));
+}
+
+void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, BorderMap& map,
+    CArray<CGeBorder>& bridges)
+{
+    CMapIdToSharedIds neighbours;
+    ZQPubFun::GetObjIn(walls, walls, neighbours, 0.0);
+    const CGeLineOpr* opr = CGeLineOpr::Instance();
+    // Each unordered pair is examined once, from the wall listed first.
+    std::set<AcDbObjectId> handled;
+    for (int i = 0; i < neighbours.GetSize(); ++i) {
+        const AcDbObjectId wall = neighbours.GetKeyAt(i);
+        const auto a = map.find(wall);
+        if (a == map.end() || a->second.IsNull())
+            continue;
+        const auto list = neighbours.GetValueAt(i);
+        for (int j = 0; list && j < list->length(); ++j) {
+            const AcDbObjectId other = (*list)[j];
+            if (other == wall || handled.count(other) != 0)
+                continue;
+            const auto b = map.find(other);
+            if (b == map.end() || b->second.IsNull())
+                continue;
+            AcGePoint3dArray pts;
+            if (a->second.IntersectWith(b->second, pts, kTol) > 0)
+                continue; // they meet already
+            if (opr->IsParallel(a->second, b->second, kParallelAng, kTol)) {
+                AcGePoint3d from;
+                AcGePoint3d to;
+                GetBridgeBorder(a->second, b->second, from, to);
+                const CGeBorder bridge(from, to);
+                if (!bridge.IsNull())
+                    bridges.Add(bridge);
+            } else {
+                JoinBorderEnds(a->second, b->second);
+            }
+        }
+        handled.insert(wall);
+    }
+}
+
+void CDecorateLogic::CollectMapBorders(const BorderMap& map, CArray<CGeBorder>& borders)
+{
+    for (const auto& entry : map)
+        borders.Add(entry.second);
+}
+
+int CDecorateLogic::OffsetRoomPoly(CGeArea area, int mode, AcDbPolyline& outline)
+{
+    AcDbPolyline poly;
+    area.GetPoly(poly);
+    if (mode == 2) {
+        VxPoly::AssignPoly(poly, outline);
+    } else {
+        // Each edge moves inward by half its width, the half in whole units
+        // (truncated) before the sign: 240 and 241 give -120, 115 gives -57.
+        AcArray<double> offsets;
+        for (int i = 0; i < area.GetCount(); ++i)
+            offsets.append(-static_cast<double>(area.GetBorderAt(i).GetTag1() / 2));
+        AcDbPolyline moved;
+        if (CMovePoly::MovePolyClosed(poly, offsets, moved, 1, kParallelAng, kTol))
+            VxPoly::AssignPoly(moved, outline);
+        else
+            VxPoly::AssignPoly(poly, outline);
+    }
+    VxPoly::RemoveVertexNotNeed(outline, 3);
+    CGeLineOpr::Instance()->DealWithSelfIntersect(outline);
+    return 1;
+}
