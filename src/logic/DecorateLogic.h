@@ -12,6 +12,9 @@
 //   DecorateLogic.cpp      life of the instance, boundary-object collection
 //   DecorateLogicHost.cpp  host surface class and border orientation
 //   DecorateLogicFactory.cpp  finish entity factories, component layers
+//   DecorateLogicMapBorders.cpp  walls near borders by box overlap
+//   DecorateLogicJoinPoles.cpp   closing borders at columns and wall joints
+//   DecorateLogicRooms.cpp    room outlines among walls and columns
 // Later units add their members to this declaration.
 //
 // Ownership: the module owns the one instance (a module-wide pointer);
