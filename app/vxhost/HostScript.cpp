@@ -1,5 +1,7 @@
 #include "HostScript.h"
 
+#include "acad/AcEdTypedText.h"
+
 #include <cwctype>
 
 namespace HostScript {
@@ -50,25 +52,9 @@ std::vector<HostScriptLine> parse(const std::string& utf8Text)
 
 std::vector<CString> splitWords(const CString& line)
 {
+    // A backslash is kept as typed (paths); an open quote runs to the end.
     std::vector<CString> words;
-    const std::wstring& s = line.str();
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && std::iswspace(static_cast<wint_t>(s[i])))
-            ++i;
-        if (i >= s.size())
-            break;
-        std::wstring word;
-        bool quoted = false;
-        while (i < s.size() && (quoted || !std::iswspace(static_cast<wint_t>(s[i])))) {
-            if (s[i] == L'"')
-                quoted = !quoted;
-            else
-                word += s[i];
-            ++i;
-        }
-        words.emplace_back(word);
-    }
+    AcEdTypedText::SplitWords(line, AcEdTypedText::Escapes::Kept, words);
     return words;
 }
 

@@ -20,28 +20,8 @@ AcEdCommandLineLog& AcEdCommandLineLog::instance()
     return log;
 }
 
-void AcEdCommandLineLog::append(const std::wstring& text)
-{
-    m_text += text;
-    if (m_echo) {
-        const std::string u = WideToUtf8(text);
-        std::fwrite(u.data(), 1, u.size(), m_echo);
-        std::fflush(m_echo);
-    }
-}
-
 AcEdDiagnosticLog& AcEdDiagnosticLog::instance()
 {
     static AcEdDiagnosticLog log;
     return log;
-}
-
-void AcEdDiagnosticLog::append(const std::wstring& text)
-{
-    m_text += text;
-    if (m_echo) {
-        const std::string u = WideToUtf8(text);
-        std::fwrite(u.data(), 1, u.size(), m_echo);
-        std::fflush(m_echo);
-    }
 }

@@ -6,41 +6,24 @@
 // instance) go to the diagnostic log instead.
 #pragma once
 
+#include "AcEdTextLog.h"
 #include "mfc/CString.h"
 
-#include <cstdio>
 #include <string>
 
 // Prints on the command line; Windows wide format conventions ("%s" wide).
 int acutPrintf(const wchar_t* fmt, ...);
 
-class AcEdCommandLineLog {
+// What modules print for the user (acutPrintf).
+class AcEdCommandLineLog : public AcEdTextLog {
 public:
     static AcEdCommandLineLog& instance();
 
-    void append(const std::wstring& text);
-    // Everything printed since the last clear.
-    const std::wstring& text() const { return m_text; }
-    CString textAsCString() const { return CString(m_text); }
-    void clear() { m_text.clear(); }
-    // Echo each print to a stream as UTF-8 (null: no echo).
-    void setEcho(std::FILE* stream) { m_echo = stream; }
-
-private:
-    std::wstring m_text;
-    std::FILE* m_echo = nullptr;
+    CString textAsCString() const { return CString(text()); }
 };
 
-class AcEdDiagnosticLog {
+// Reports not meant for the user.
+class AcEdDiagnosticLog : public AcEdTextLog {
 public:
     static AcEdDiagnosticLog& instance();
-
-    void append(const std::wstring& text);
-    const std::wstring& text() const { return m_text; }
-    void clear() { m_text.clear(); }
-    void setEcho(std::FILE* stream) { m_echo = stream; }
-
-private:
-    std::wstring m_text;
-    std::FILE* m_echo = nullptr;
 };

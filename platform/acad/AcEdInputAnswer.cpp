@@ -1,67 +1,16 @@
 #include "AcEdInputAnswer.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cwchar>
-#include <cwctype>
+#include "AcEdTypedText.h"
 
 namespace {
 
-// Splits at white space; double quotes group (and are removed), with \" and
-// \\ inside them.
-bool tokenize(const CString& line, std::vector<CString>& out, CString& error)
-{
-    const std::wstring& s = line.str();
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && std::iswspace(static_cast<wint_t>(s[i])))
-            ++i;
-        if (i >= s.size())
-            break;
-        std::wstring tok;
-        bool quoted = false;
-        while (i < s.size() && (quoted || !std::iswspace(static_cast<wint_t>(s[i])))) {
-            const wchar_t c = s[i++];
-            if (c == L'"') {
-                quoted = !quoted;
-            } else if (quoted && c == L'\\' && i < s.size() && (s[i] == L'"' || s[i] == L'\\')) {
-                tok += s[i++];
-            } else {
-                tok += c;
-            }
-        }
-        if (quoted) {
-            error = L"a quote is not closed";
-            return false;
-        }
-        out.emplace_back(tok);
-    }
-    return true;
-}
-
-bool parseNumber(const CString& text, double& v)
-{
-    if (text.IsEmpty())
-        return false;
-    wchar_t* end = nullptr;
-    v = std::wcstod(text.GetString(), &end);
-    return *end == L'\0' && std::isfinite(v);
-}
-
-bool parseInteger(const CString& text, long long& v, int base = 10)
-{
-    if (text.IsEmpty())
-        return false;
-    wchar_t* end = nullptr;
-    errno = 0;
-    v = std::wcstoll(text.GetString(), &end, base);
-    return *end == L'\0' && errno == 0;
-}
+using AcEdTypedText::ParseInteger;
+using AcEdTypedText::ParseReal;
 
 bool parseId(const CString& text, bool hex, std::uint64_t& v)
 {
     long long n = 0;
-    if (!parseInteger(text, n, hex ? 16 : 10) || n <= 0)
+    if (!ParseInteger(text, n, hex ? 16 : 10) || n <= 0)
         return false;
     v = static_cast<std::uint64_t>(n);
     return true;
@@ -83,7 +32,7 @@ bool parseDialogActions(const std::vector<CString>& t, size_t from, CDialogAnswe
             d.cancel();
         } else if (w == L"click") {
             long long id = 0;
-            if (i + 1 >= t.size() || !parseInteger(t[i + 1], id) || id < 0) {
+            if (i + 1 >= t.size() || !ParseInteger(t[i + 1], id) || id < 0) {
                 error = L"click needs a control id";
                 return false;
             }
@@ -92,7 +41,7 @@ bool parseDialogActions(const std::vector<CString>& t, size_t from, CDialogAnswe
         } else {
             const int eq = t[i].Find(L'=');
             long long id = 0;
-            if (eq <= 0 || !parseInteger(t[i].Left(eq), id) || id < 0) {
+            if (eq <= 0 || !ParseInteger(t[i].Left(eq), id) || id < 0) {
                 error = CString(L"expected ID=VALUE, click ID, ok or cancel, not \"") + t[i] + L"\"";
                 return false;
             }
@@ -169,7 +118,7 @@ bool AcEdInputAnswer::parsePoint(const CString& text, AcGePoint3d& pt)
         const size_t comma = s.find(L',', static_cast<size_t>(start));
         const CString part(s.substr(static_cast<size_t>(start), comma == std::wstring::npos ? std::wstring::npos : comma - static_cast<size_t>(start)));
         double d = 0.0;
-        if (!parseNumber(part, d))
+        if (!ParseReal(part, d))
             return false;
         v.push_back(d);
         if (comma == std::wstring::npos)
@@ -185,9 +134,12 @@ bool AcEdInputAnswer::parsePoint(const CString& text, AcGePoint3d& pt)
 bool AcEdInputAnswer::fromText(const CString& line, AcEdInputAnswer& a, CString& error)
 {
     a = AcEdInputAnswer();
+    // Words split at white space; double quotes group, with \" and \\ inside.
     std::vector<CString> t;
-    if (!tokenize(line, t, error))
+    if (!AcEdTypedText::SplitWords(line, AcEdTypedText::Escapes::Read, t)) {
+        error = L"a quote is not closed";
         return false;
+    }
     if (t.empty()) {
         error = L"empty answer (write none for Enter)";
         return false;
@@ -228,11 +180,11 @@ bool AcEdInputAnswer::fromText(const CString& line, AcEdInputAnswer& a, CString&
             error = CString(L"not a point: \"") + t[1] + L"\" (X,Y or X,Y,Z)";
             return false;
         }
-        if (verb == L"int" && !parseInteger(t[1], n)) {
+        if (verb == L"int" && !ParseInteger(t[1], n)) {
             error = CString(L"not an integer: \"") + t[1] + L"\"";
             return false;
         }
-        if ((verb == L"real" || verb == L"dist") && !parseNumber(t[1], d)) {
+        if ((verb == L"real" || verb == L"dist") && !ParseReal(t[1], d)) {
             error = CString(L"not a number: \"") + t[1] + L"\"";
             return false;
         }
@@ -286,7 +238,7 @@ bool AcEdInputAnswer::fromText(const CString& line, AcEdInputAnswer& a, CString&
     if (verb == L"dialog" || verb == L"options") {
         a.kind = verb == L"dialog" ? Dialog : DialogOptions;
         long long idd = 0;
-        if (t.size() < 2 || (!(verb == L"dialog" && t[1] == L"*") && (!parseInteger(t[1], idd) || idd <= 0))) {
+        if (t.size() < 2 || (!(verb == L"dialog" && t[1] == L"*") && (!ParseInteger(t[1], idd) || idd <= 0))) {
             error = verb + (verb == L"dialog" ? L" needs a dialog id or *" : L" needs a dialog id");
             return false;
         }

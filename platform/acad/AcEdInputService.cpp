@@ -3,6 +3,7 @@
 #include "AcEdCommandLine.h"
 #include "AcEdEntitySelection.h"
 #include "AcEdSelectionSet.h"
+#include "AcEdTypedText.h"
 #include "acdb/AcDbOpen.h"
 #include "mfc/AfxWindowState.h"
 #include "mfc/CDialog.h"
@@ -28,26 +29,16 @@ CString oneLine(const CString& text)
     return s;
 }
 
-bool parseInt(const CString& text, long long& v)
-{
-    if (text.IsEmpty())
-        return false;
-    wchar_t* end = nullptr;
-    errno = 0;
-    v = std::wcstoll(text.GetString(), &end, 10);
-    return *end == L'\0' && errno == 0;
-}
-
-bool parseReal(const CString& text, double& v)
-{
-    if (text.IsEmpty())
-        return false;
-    wchar_t* end = nullptr;
-    v = std::wcstod(text.GetString(), &end);
-    return *end == L'\0' && std::isfinite(v);
-}
+using AcEdTypedText::ParseInteger;
+using AcEdTypedText::ParseReal;
 
 const CString kNoAnswerLeft = L"*Cancel* (no answer left in the script)";
+
+// Enter with nothing typed.
+bool isEmptyAnswer(const AcEdInputAnswer& a)
+{
+    return a.kind == AcEdInputAnswer::None || (a.kind == AcEdInputAnswer::Typed && a.text.IsEmpty());
+}
 
 CString echoOf(const AcEdInputAnswer& a)
 {
@@ -59,6 +50,34 @@ CString echoOf(const AcEdInputAnswer& a)
     default:
         return a.text;
     }
+}
+
+AcEdInputAnswer answerOf(AcEdInputAnswer::Kind kind, const CString& text)
+{
+    AcEdInputAnswer a;
+    a.kind = kind;
+    a.text = text;
+    return a;
+}
+
+AcEdInputAnswer selectionOf(AcEdInputAnswer::SelectionMode mode, const CString& text)
+{
+    AcEdInputAnswer a = answerOf(AcEdInputAnswer::Selection, text);
+    a.selection = mode;
+    return a;
+}
+
+// A dialog (or options) answer; without a text of its own it reads
+// "WORD IDD (N actions)".
+AcEdInputAnswer dialogAnswerOf(AcEdInputAnswer::Kind kind, const wchar_t* word, const CDialogAnswer& answer)
+{
+    AcEdInputAnswer a;
+    a.kind = kind;
+    a.dialog = answer;
+    if (a.dialog.text.IsEmpty())
+        a.dialog.text.Format(L"%ls %u (%d actions)", word, answer.idd, static_cast<int>(answer.actions.size()));
+    a.text = a.dialog.text;
+    return a;
 }
 
 } // namespace
@@ -113,39 +132,25 @@ bool AcEdInputService::pushScript(const CString& text, CString& error)
 
 void AcEdInputService::push(const AcEdInputAnswer& answer) { m_queue.push_back(answer); }
 
-void AcEdInputService::pushPoint(const AcGePoint3d& pt)
-{
-    AcEdInputAnswer a;
-    a.kind = AcEdInputAnswer::Typed;
-    a.text = formatPoint(pt);
-    push(a);
-}
+void AcEdInputService::pushPoint(const AcGePoint3d& pt) { pushString(formatPoint(pt)); }
 
 void AcEdInputService::pushInt(int value)
 {
-    AcEdInputAnswer a;
-    a.kind = AcEdInputAnswer::Typed;
-    a.text.Format(L"%d", value);
-    push(a);
+    CString text;
+    text.Format(L"%d", value);
+    pushString(text);
 }
 
 void AcEdInputService::pushReal(double value)
 {
-    AcEdInputAnswer a;
-    a.kind = AcEdInputAnswer::Typed;
-    a.text.Format(L"%.17g", value);
-    push(a);
+    CString text;
+    text.Format(L"%.17g", value);
+    pushString(text);
 }
 
 void AcEdInputService::pushKeyword(const CString& keyword) { pushString(keyword); }
 
-void AcEdInputService::pushString(const CString& text)
-{
-    AcEdInputAnswer a;
-    a.kind = AcEdInputAnswer::Typed;
-    a.text = text;
-    push(a);
-}
+void AcEdInputService::pushString(const CString& text) { push(answerOf(AcEdInputAnswer::Typed, text)); }
 
 void AcEdInputService::pushEntity(const AcDbObjectId& id, const std::optional<AcGePoint3d>& pickPoint)
 {
@@ -160,86 +165,43 @@ void AcEdInputService::pushEntity(const AcDbObjectId& id, const std::optional<Ac
 
 void AcEdInputService::pushSelection(const AcArray<AcDbObjectId>& ids)
 {
-    AcEdInputAnswer a;
-    a.kind = AcEdInputAnswer::Selection;
-    a.selection = AcEdInputAnswer::SelectIds;
-    a.text = L"select ids";
+    if (ids.isEmpty()) {
+        pushEmptySelection();
+        return;
+    }
+    AcEdInputAnswer a = selectionOf(AcEdInputAnswer::SelectIds, L"select ids");
     for (const AcDbObjectId& id : ids) {
         a.ids.push_back(id.asOldId());
         if (!a.db)
             a.db = id.database();
         a.text.AppendFormat(L" %llu", static_cast<unsigned long long>(id.asOldId()));
     }
-    if (ids.isEmpty()) {
-        a.selection = AcEdInputAnswer::SelectNone;
-        a.text = L"select none";
-    }
     push(a);
 }
 
-void AcEdInputService::pushSelectAll()
-{
-    AcEdInputAnswer a;
-    a.kind = AcEdInputAnswer::Selection;
-    a.selection = AcEdInputAnswer::SelectAll;
-    a.text = L"select all";
-    push(a);
-}
+void AcEdInputService::pushSelectAll() { push(selectionOf(AcEdInputAnswer::SelectAll, L"select all")); }
 
-void AcEdInputService::pushEmptySelection()
-{
-    AcEdInputAnswer a;
-    a.kind = AcEdInputAnswer::Selection;
-    a.selection = AcEdInputAnswer::SelectNone;
-    a.text = L"select none";
-    push(a);
-}
+void AcEdInputService::pushEmptySelection() { push(selectionOf(AcEdInputAnswer::SelectNone, L"select none")); }
 
-void AcEdInputService::pushNone()
-{
-    AcEdInputAnswer a;
-    a.kind = AcEdInputAnswer::None;
-    a.text = L"none";
-    push(a);
-}
+void AcEdInputService::pushNone() { push(answerOf(AcEdInputAnswer::None, L"none")); }
 
-void AcEdInputService::pushCancel()
-{
-    AcEdInputAnswer a;
-    a.kind = AcEdInputAnswer::Cancel;
-    a.text = L"cancel";
-    push(a);
-}
+void AcEdInputService::pushCancel() { push(answerOf(AcEdInputAnswer::Cancel, L"cancel")); }
 
 void AcEdInputService::pushMessageBox(int button)
 {
-    AcEdInputAnswer a;
-    a.kind = AcEdInputAnswer::MessageBox;
+    AcEdInputAnswer a = answerOf(AcEdInputAnswer::MessageBox, CString(L"msgbox ") + AfxDialogResultName(button));
     a.button = button;
-    a.text = CString(L"msgbox ") + AfxDialogResultName(button);
     push(a);
 }
 
 void AcEdInputService::pushDialog(const CDialogAnswer& answer)
 {
-    AcEdInputAnswer a;
-    a.kind = AcEdInputAnswer::Dialog;
-    a.dialog = answer;
-    if (a.dialog.text.IsEmpty())
-        a.dialog.text.Format(L"dialog %u (%d actions)", answer.idd, static_cast<int>(answer.actions.size()));
-    a.text = a.dialog.text;
-    push(a);
+    push(dialogAnswerOf(AcEdInputAnswer::Dialog, L"dialog", answer));
 }
 
 void AcEdInputService::pushDialogOptions(const CDialogAnswer& answer)
 {
-    AcEdInputAnswer a;
-    a.kind = AcEdInputAnswer::DialogOptions;
-    a.dialog = answer;
-    if (a.dialog.text.IsEmpty())
-        a.dialog.text.Format(L"options %u (%d actions)", answer.idd, static_cast<int>(answer.actions.size()));
-    a.text = a.dialog.text;
-    push(a);
+    push(dialogAnswerOf(AcEdInputAnswer::DialogOptions, L"options", answer));
 }
 
 void AcEdInputService::reset()
@@ -355,13 +317,7 @@ int AcEdInputService::record(const wchar_t* kind, const CString& prompt, const C
 
 void AcEdInputService::uiNote(const CString& line)
 {
-    const std::wstring text = (oneLine(line) + L"\n").str();
-    m_uiLog += text;
-    if (m_uiEcho) {
-        const std::string u = WideToUtf8(text);
-        std::fwrite(u.data(), 1, u.size(), m_uiEcho);
-        std::fflush(m_uiEcho);
-    }
+    m_uiLog.append((oneLine(line) + L"\n").str());
 }
 
 bool AcEdInputService::takeKeyword(const Restrictions& r, const CString& typed)
@@ -415,36 +371,45 @@ bool AcEdInputService::relativePoint(const CString& typed, const AcGePoint3d* ba
     return AcEdInputAnswer::parsePoint(typed, pt);
 }
 
-int AcEdInputService::getPoint(const CString& prompt, const AcGePoint3d* base, AcGePoint3d& result)
+int AcEdInputService::valuePrompt(const wchar_t* kind, const CString& prompt, const Restrictions& r,
+                                  const CString& nullRefusal, const AnswerTaker& take)
 {
-    const Restrictions r = takeRestrictions();
     for (;;) {
         const AcEdInputAnswer a = nextAnswer(prompt);
         const CString shown = echoOf(a);
-        const bool empty = a.kind == AcEdInputAnswer::None || (a.kind == AcEdInputAnswer::Typed && a.text.IsEmpty());
         if (a.kind == AcEdInputAnswer::Cancel)
-            return record(L"point", prompt, shown, RTCAN);
-        if (empty) {
+            return record(kind, prompt, shown, RTCAN);
+        if (isEmptyAnswer(a)) {
             if (r.flags & RSG_NONULL) {
-                refuse(L"Requires a point.");
+                refuse(nullRefusal);
                 continue;
             }
-            return record(L"point", prompt, shown, RTNONE);
+            return record(kind, prompt, shown, RTNONE);
         }
-        if (a.kind == AcEdInputAnswer::Typed) {
-            AcGePoint3d p;
-            if (relativePoint(a.text, base, p)) {
-                result = p;
-                m_lastPoint = p;
-                return record(L"point", prompt, shown, RTNORM);
-            }
-            if (takeKeyword(r, a.text))
-                return record(L"point", prompt, shown, RTKWORD);
-            refuse(r.keywords.isEmpty() ? L"Invalid point." : L"Point or option keyword required.");
-            continue;
-        }
-        refuse(L"Invalid point.");
+        if (const std::optional<int> status = take(a))
+            return record(kind, prompt, shown, *status);
     }
+}
+
+int AcEdInputService::getPoint(const CString& prompt, const AcGePoint3d* base, AcGePoint3d& result)
+{
+    const Restrictions r = takeRestrictions();
+    return valuePrompt(L"point", prompt, r, L"Requires a point.", [&](const AcEdInputAnswer& a) -> std::optional<int> {
+        if (a.kind != AcEdInputAnswer::Typed) {
+            refuse(L"Invalid point.");
+            return std::nullopt;
+        }
+        AcGePoint3d p;
+        if (relativePoint(a.text, base, p)) {
+            result = p;
+            m_lastPoint = p;
+            return RTNORM;
+        }
+        if (takeKeyword(r, a.text))
+            return RTKWORD;
+        refuse(r.keywords.isEmpty() ? L"Invalid point." : L"Point or option keyword required.");
+        return std::nullopt;
+    });
 }
 
 int AcEdInputService::getDist(const CString& prompt, const AcGePoint3d* base, double& result)
@@ -454,26 +419,15 @@ int AcEdInputService::getDist(const CString& prompt, const AcGePoint3d* base, do
         const double dz = (r.flags & RSG_2D) ? 0.0 : b.z - a.z;
         return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + dz * dz);
     };
-    for (;;) {
-        const AcEdInputAnswer a = nextAnswer(prompt);
-        const CString shown = echoOf(a);
-        const bool empty = a.kind == AcEdInputAnswer::None || (a.kind == AcEdInputAnswer::Typed && a.text.IsEmpty());
-        if (a.kind == AcEdInputAnswer::Cancel)
-            return record(L"dist", prompt, shown, RTCAN);
-        if (empty) {
-            if (r.flags & RSG_NONULL) {
-                refuse(L"Requires numeric distance or two points.");
-                continue;
-            }
-            return record(L"dist", prompt, shown, RTNONE);
-        }
+    const CString twoPoints = L"Requires numeric distance or two points.";
+    return valuePrompt(L"dist", prompt, r, twoPoints, [&](const AcEdInputAnswer& a) -> std::optional<int> {
         if (a.kind != AcEdInputAnswer::Typed) {
-            refuse(L"Requires numeric distance or two points.");
-            continue;
+            refuse(twoPoints);
+            return std::nullopt;
         }
         double v = 0.0;
         AcGePoint3d p1;
-        if (parseReal(a.text, v)) {
+        if (ParseReal(a.text, v)) {
             // a typed distance
         } else if (relativePoint(a.text, base, p1)) {
             m_lastPoint = p1;
@@ -484,88 +438,68 @@ int AcEdInputService::getDist(const CString& prompt, const AcGePoint3d* base, do
                 m_initFlags = RSG_NONULL;
                 const int st = getPoint(L"\nSpecify second point: ", &p1, p2);
                 if (st != RTNORM)
-                    return record(L"dist", prompt, shown, st == RTNONE ? RTNONE : RTCAN);
+                    return st == RTNONE ? RTNONE : RTCAN;
                 v = distance(p1, p2);
             }
         } else if (takeKeyword(r, a.text)) {
-            return record(L"dist", prompt, shown, RTKWORD);
+            return RTKWORD;
         } else {
             refuse(valueRefusal(r, L"numeric distance or two points"));
-            continue;
+            return std::nullopt;
         }
         if (const wchar_t* why = numberRefusal(r.flags, v)) {
             refuse(why);
-            continue;
+            return std::nullopt;
         }
         result = v;
-        return record(L"dist", prompt, shown, RTNORM);
-    }
+        return RTNORM;
+    });
 }
 
 int AcEdInputService::getInt(const CString& prompt, int& result)
 {
     const Restrictions r = takeRestrictions();
-    for (;;) {
-        const AcEdInputAnswer a = nextAnswer(prompt);
-        const CString shown = echoOf(a);
-        const bool empty = a.kind == AcEdInputAnswer::None || (a.kind == AcEdInputAnswer::Typed && a.text.IsEmpty());
-        if (a.kind == AcEdInputAnswer::Cancel)
-            return record(L"int", prompt, shown, RTCAN);
-        if (empty) {
-            if (r.flags & RSG_NONULL) {
-                refuse(valueRefusal(r, L"an integer value"));
-                continue;
-            }
-            return record(L"int", prompt, shown, RTNONE);
-        }
+    const CString refusal = valueRefusal(r, L"an integer value");
+    return valuePrompt(L"int", prompt, r, refusal, [&](const AcEdInputAnswer& a) -> std::optional<int> {
         long long v = 0;
-        if (a.kind == AcEdInputAnswer::Typed && parseInt(a.text, v)) {
+        if (a.kind == AcEdInputAnswer::Typed && ParseInteger(a.text, v)) {
             if (v < -32768 || v > 32767) {
                 refuse(L"Requires an integer between -32768 and 32767.");
-                continue;
+                return std::nullopt;
             }
             if (const wchar_t* why = numberRefusal(r.flags, static_cast<double>(v))) {
                 refuse(why);
-                continue;
+                return std::nullopt;
             }
             result = static_cast<int>(v);
-            return record(L"int", prompt, shown, RTNORM);
+            return RTNORM;
         }
         if (a.kind == AcEdInputAnswer::Typed && takeKeyword(r, a.text))
-            return record(L"int", prompt, shown, RTKWORD);
-        refuse(valueRefusal(r, L"an integer value"));
-    }
+            return RTKWORD;
+        refuse(refusal);
+        return std::nullopt;
+    });
 }
 
 int AcEdInputService::getReal(const CString& prompt, double& result)
 {
     const Restrictions r = takeRestrictions();
-    for (;;) {
-        const AcEdInputAnswer a = nextAnswer(prompt);
-        const CString shown = echoOf(a);
-        const bool empty = a.kind == AcEdInputAnswer::None || (a.kind == AcEdInputAnswer::Typed && a.text.IsEmpty());
-        if (a.kind == AcEdInputAnswer::Cancel)
-            return record(L"real", prompt, shown, RTCAN);
-        if (empty) {
-            if (r.flags & RSG_NONULL) {
-                refuse(valueRefusal(r, L"a numeric value"));
-                continue;
-            }
-            return record(L"real", prompt, shown, RTNONE);
-        }
+    const CString refusal = valueRefusal(r, L"a numeric value");
+    return valuePrompt(L"real", prompt, r, refusal, [&](const AcEdInputAnswer& a) -> std::optional<int> {
         double v = 0.0;
-        if (a.kind == AcEdInputAnswer::Typed && parseReal(a.text, v)) {
+        if (a.kind == AcEdInputAnswer::Typed && ParseReal(a.text, v)) {
             if (const wchar_t* why = numberRefusal(r.flags, v)) {
                 refuse(why);
-                continue;
+                return std::nullopt;
             }
             result = v;
-            return record(L"real", prompt, shown, RTNORM);
+            return RTNORM;
         }
         if (a.kind == AcEdInputAnswer::Typed && takeKeyword(r, a.text))
-            return record(L"real", prompt, shown, RTKWORD);
-        refuse(valueRefusal(r, L"a numeric value"));
-    }
+            return RTKWORD;
+        refuse(refusal);
+        return std::nullopt;
+    });
 }
 
 int AcEdInputService::getString(const CString& prompt, bool spaces, CString& result)
@@ -600,25 +534,15 @@ int AcEdInputService::getKword(const CString& prompt, CString& result)
         AcEdDiagnosticLog::instance().append(L"\nacedGetKword without keywords (acedInitGet): refused");
         return record(L"kword", prompt, CString(), RTERROR);
     }
-    for (;;) {
-        const AcEdInputAnswer a = nextAnswer(prompt);
-        const CString shown = echoOf(a);
-        const bool empty = a.kind == AcEdInputAnswer::None || (a.kind == AcEdInputAnswer::Typed && a.text.IsEmpty());
-        if (a.kind == AcEdInputAnswer::Cancel)
-            return record(L"kword", prompt, shown, RTCAN);
-        if (empty) {
-            if (r.flags & RSG_NONULL) {
-                refuse(L"Invalid option keyword.");
-                continue;
-            }
-            return record(L"kword", prompt, shown, RTNONE);
-        }
+    const CString refusal = L"Invalid option keyword.";
+    return valuePrompt(L"kword", prompt, r, refusal, [&](const AcEdInputAnswer& a) -> std::optional<int> {
         if (a.kind == AcEdInputAnswer::Typed && takeKeyword(r, a.text)) {
             result = m_lastKeyword;
-            return record(L"kword", prompt, shown, RTNORM);
+            return RTNORM;
         }
-        refuse(L"Invalid option keyword.");
-    }
+        refuse(refusal);
+        return std::nullopt;
+    });
 }
 
 int AcEdInputService::entSel(const CString& prompt, AcDbObjectId& id, AcGePoint3d& pickPoint)
@@ -631,7 +555,7 @@ int AcEdInputService::entSel(const CString& prompt, AcDbObjectId& id, AcGePoint3
         AcDbDatabase* db = a.db ? a.db : acdbHostApplicationServices()->workingDatabase();
         if (a.kind == AcEdInputAnswer::Cancel)
             return record(L"entsel", prompt, shown, RTCAN);
-        if (a.kind == AcEdInputAnswer::None || (a.kind == AcEdInputAnswer::Typed && a.text.IsEmpty())) {
+        if (isEmptyAnswer(a)) {
             m_errno = 52;
             return record(L"entsel", prompt, shown, RTERROR);
         }
@@ -685,7 +609,7 @@ int AcEdInputService::select(const SelectionRequest& request, AcArray<AcDbObject
         const CString shown = echoOf(a);
         if (a.kind == AcEdInputAnswer::Cancel)
             return record(L"select", prompt, shown, RTCAN);
-        if (a.kind == AcEdInputAnswer::None || (a.kind == AcEdInputAnswer::Typed && a.text.IsEmpty()))
+        if (isEmptyAnswer(a))
             return record(L"select", prompt, shown, RTNONE);
         AcGePoint3d p;
         const bool typedPoint = a.kind == AcEdInputAnswer::Typed && relativePoint(a.text, nullptr, p);

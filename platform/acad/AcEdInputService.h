@@ -35,6 +35,7 @@
 
 #include "AcEdInputAnswer.h"
 #include "AcEdKeywordList.h"
+#include "AcEdTextLog.h"
 #include "AdsResbuf.h"
 #include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
@@ -133,8 +134,8 @@ public:
     };
     const std::vector<MessageBoxRecord>& messageBoxes() const { return m_boxes; }
     // Message boxes and dialog events, one line each.
-    const std::wstring& uiLog() const { return m_uiLog; }
-    void setUiEcho(std::FILE* stream) { m_uiEcho = stream; }
+    const std::wstring& uiLog() const { return m_uiLog.text(); }
+    void setUiEcho(std::FILE* stream) { m_uiLog.setEcho(stream); }
 
     // ---- object snaps (CHideVXOsnap) ----
     void suspendObjectSnaps() { ++m_snapSuspend; }
@@ -161,6 +162,15 @@ private:
         AcEdKeywordList keywords;
     };
     Restrictions takeRestrictions();
+    // Reads a value answer the prompt did not end by itself: the status
+    // that ends the prompt, or nullopt to ask again (after refusing it).
+    using AnswerTaker = std::function<std::optional<int>(const AcEdInputAnswer&)>;
+    // The loop of a value prompt: asks until an answer ends it. A cancel
+    // ends it (RTCAN), so does Enter with nothing typed (RTNONE) unless
+    // RSG_NONULL refuses it with nullRefusal; every other answer goes to
+    // take. Each ending is recorded under kind.
+    int valuePrompt(const wchar_t* kind, const CString& prompt, const Restrictions& r, const CString& nullRefusal,
+                    const AnswerTaker& take);
     // Prints the prompt and takes the next answer (cancel when none is left).
     AcEdInputAnswer nextAnswer(const CString& prompt);
     void applyLeadingOptions();
@@ -184,6 +194,5 @@ private:
     int m_snapSuspend = 0;
     std::vector<PromptRecord> m_history;
     std::vector<MessageBoxRecord> m_boxes;
-    std::wstring m_uiLog;
-    std::FILE* m_uiEcho = nullptr;
+    AcEdTextLog m_uiLog;
 };

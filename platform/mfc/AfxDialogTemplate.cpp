@@ -35,6 +35,24 @@ ResourceRegistry& registry()
     return r;
 }
 
+// A control of the builders, the rest of its style at the defaults.
+AfxControlTemplate controlOf(UINT id, AfxCtlKind kind, const CString& caption = CString())
+{
+    AfxControlTemplate c;
+    c.id = id;
+    c.kind = kind;
+    c.caption = caption;
+    return c;
+}
+
+AfxControlTemplate comboOf(UINT id, bool sorted, bool dropDownList)
+{
+    AfxControlTemplate c = controlOf(id, AfxCtlKind::ComboBox);
+    c.sorted = sorted;
+    c.dropDownList = dropDownList;
+    return c;
+}
+
 } // namespace
 
 const AfxControlTemplate* CDialogTemplate::control(UINT id) const
@@ -47,86 +65,43 @@ const AfxControlTemplate* CDialogTemplate::control(UINT id) const
 
 CDialogTemplate& CDialogTemplate::button(UINT id, const CString& caption, bool isDefault)
 {
-    AfxControlTemplate c;
-    c.id = id;
-    c.kind = AfxCtlKind::PushButton;
-    c.caption = caption;
+    AfxControlTemplate c = controlOf(id, AfxCtlKind::PushButton, caption);
     c.defaultButton = isDefault;
     return add(c);
 }
 
 CDialogTemplate& CDialogTemplate::checkBox(UINT id, const CString& caption)
 {
-    AfxControlTemplate c;
-    c.id = id;
-    c.kind = AfxCtlKind::CheckBox;
-    c.caption = caption;
-    return add(c);
+    return add(controlOf(id, AfxCtlKind::CheckBox, caption));
 }
 
 CDialogTemplate& CDialogTemplate::radio(UINT id, const CString& caption, bool groupStart)
 {
-    AfxControlTemplate c;
-    c.id = id;
-    c.kind = AfxCtlKind::RadioButton;
-    c.caption = caption;
+    AfxControlTemplate c = controlOf(id, AfxCtlKind::RadioButton, caption);
     c.groupStart = groupStart;
     return add(c);
 }
 
 CDialogTemplate& CDialogTemplate::groupBox(UINT id, const CString& caption)
 {
-    AfxControlTemplate c;
-    c.id = id;
-    c.kind = AfxCtlKind::GroupBox;
-    c.caption = caption;
-    return add(c);
+    return add(controlOf(id, AfxCtlKind::GroupBox, caption));
 }
 
 CDialogTemplate& CDialogTemplate::label(UINT id, const CString& caption)
 {
-    AfxControlTemplate c;
-    c.id = id;
-    c.kind = AfxCtlKind::Static;
-    c.caption = caption;
-    return add(c);
+    return add(controlOf(id, AfxCtlKind::Static, caption));
 }
 
-CDialogTemplate& CDialogTemplate::edit(UINT id)
-{
-    AfxControlTemplate c;
-    c.id = id;
-    c.kind = AfxCtlKind::Edit;
-    return add(c);
-}
+CDialogTemplate& CDialogTemplate::edit(UINT id) { return add(controlOf(id, AfxCtlKind::Edit)); }
 
-CDialogTemplate& CDialogTemplate::comboList(UINT id, bool sorted)
-{
-    AfxControlTemplate c;
-    c.id = id;
-    c.kind = AfxCtlKind::ComboBox;
-    c.sorted = sorted;
-    c.dropDownList = true;
-    return add(c);
-}
+CDialogTemplate& CDialogTemplate::comboList(UINT id, bool sorted) { return add(comboOf(id, sorted, true)); }
 
-CDialogTemplate& CDialogTemplate::comboEdit(UINT id, bool sorted)
-{
-    AfxControlTemplate c;
-    c.id = id;
-    c.kind = AfxCtlKind::ComboBox;
-    c.sorted = sorted;
-    c.dropDownList = false;
-    return add(c);
-}
+CDialogTemplate& CDialogTemplate::comboEdit(UINT id, bool sorted) { return add(comboOf(id, sorted, false)); }
 
 CDialogTemplate& CDialogTemplate::custom(UINT id, const CString& className, const CString& caption)
 {
-    AfxControlTemplate c;
-    c.id = id;
-    c.kind = AfxCtlKind::Custom;
+    AfxControlTemplate c = controlOf(id, AfxCtlKind::Custom, caption);
     c.className = className;
-    c.caption = caption;
     return add(c);
 }
 

@@ -62,6 +62,33 @@ bool parseDouble(const CString& text, double& out)
     return true;
 }
 
+// MFC's refusal of a value: the message box, then Fail() ends the exchange.
+[[noreturn]] void refuse(CDataExchange* pDX, const CString& message)
+{
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
+// A number in an edit control: written with format, read back with parse;
+// text that does not parse is refused with the message.
+template <class T>
+void exchangeNumber(CDataExchange* pDX, int id, T& value, bool (*parse)(const CString&, T&), const wchar_t* format,
+                    const wchar_t* refusal)
+{
+    CWnd* c = pDX->PrepareEditCtrl(id);
+    CString text;
+    if (pDX->m_bSaveAndValidate) {
+        c->GetWindowText(text);
+        T v{};
+        if (!parse(text, v))
+            refuse(pDX, refusal);
+        value = v;
+    } else {
+        text.Format(format, value);
+        c->SetWindowText(text);
+    }
+}
+
 } // namespace
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control)
@@ -84,40 +111,12 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value)
 
 void DDX_Text(CDataExchange* pDX, int id, int& value)
 {
-    CWnd* c = pDX->PrepareEditCtrl(id);
-    if (pDX->m_bSaveAndValidate) {
-        CString text;
-        c->GetWindowText(text);
-        int v = 0;
-        if (!parseInt(text, v)) {
-            AfxMessageBox(L"Please enter an integer.", MB_ICONEXCLAMATION);
-            pDX->Fail();
-        }
-        value = v;
-    } else {
-        CString text;
-        text.Format(L"%d", value);
-        c->SetWindowText(text);
-    }
+    exchangeNumber(pDX, id, value, parseInt, L"%d", L"Please enter an integer.");
 }
 
 void DDX_Text(CDataExchange* pDX, int id, double& value)
 {
-    CWnd* c = pDX->PrepareEditCtrl(id);
-    if (pDX->m_bSaveAndValidate) {
-        CString text;
-        c->GetWindowText(text);
-        double v = 0.0;
-        if (!parseDouble(text, v)) {
-            AfxMessageBox(L"Please enter a number.", MB_ICONEXCLAMATION);
-            pDX->Fail();
-        }
-        value = v;
-    } else {
-        CString text;
-        text.Format(L"%.15g", value);
-        c->SetWindowText(text);
-    }
+    exchangeNumber(pDX, id, value, parseDouble, L"%.15g", L"Please enter a number.");
 }
 
 void DDX_Check(CDataExchange* pDX, int id, int& value)
@@ -192,8 +191,7 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
         return;
     CString msg;
     msg.Format(L"Please enter an integer between %d and %d.", minVal, maxVal);
-    AfxMessageBox(msg, MB_ICONEXCLAMATION);
-    pDX->Fail();
+    refuse(pDX, msg);
 }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal)
@@ -202,8 +200,7 @@ void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double ma
         return;
     CString msg;
     msg.Format(L"Please enter a number between %.15g and %.15g.", minVal, maxVal);
-    AfxMessageBox(msg, MB_ICONEXCLAMATION);
-    pDX->Fail();
+    refuse(pDX, msg);
 }
 
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars)
@@ -212,6 +209,5 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars)
         return;
     CString msg;
     msg.Format(L"Enter no more than %d characters.", maxChars);
-    AfxMessageBox(msg, MB_ICONEXCLAMATION);
-    pDX->Fail();
+    refuse(pDX, msg);
 }

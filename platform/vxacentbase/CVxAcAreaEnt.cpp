@@ -8,9 +8,8 @@ ACRX_NO_CONS_DEFINE_MEMBERS(CVxAcAreaEnt, CVxAcEntity)
 int CVxAcAreaEnt::SetBound(const AcDbPolyline& outline)
 {
     assertWriteEnabled();
-    if (outline.numVerts() < 2)
+    if (!vxacent::StoreOutline(m_bound, outline))
         return 0;
-    m_bound.copyGeometryFrom(outline);
     OnBoundChanged();
     return 1;
 }
@@ -18,10 +17,7 @@ int CVxAcAreaEnt::SetBound(const AcDbPolyline& outline)
 int CVxAcAreaEnt::GetBound(AcDbPolyline& outline) const
 {
     assertReadEnabled();
-    if (m_bound.numVerts() == 0)
-        return 0;
-    outline.copyGeometryFrom(m_bound);
-    return 1;
+    return vxacent::CopyStoredOutline(m_bound, outline);
 }
 
 const AcDbPolyline& CVxAcAreaEnt::Bound() const
@@ -110,11 +106,7 @@ AcGePoint3d CVxAcAreaEnt::GetLabelPoint() const { return vxacent::LabelPoint(m_b
 Acad::ErrorStatus CVxAcAreaEnt::getGeomExtents(AcDbExtents& extents) const
 {
     assertReadEnabled();
-    AcDbExtents e;
-    if (!vxacent::AddExtents(m_bound, e))
-        return Acad::eNotApplicable;
-    extents = e;
-    return Acad::eOk;
+    return vxacent::OutlineExtents(m_bound, extents);
 }
 
 Acad::ErrorStatus CVxAcAreaEnt::transformBy(const AcGeMatrix3d& xform)

@@ -8,19 +8,13 @@ ACRX_NO_CONS_DEFINE_MEMBERS(CVxAcDotPolyEnt, CVxAcEntity)
 int CVxAcDotPolyEnt::SetBound(const AcDbPolyline& outline)
 {
     assertWriteEnabled();
-    if (outline.numVerts() < 2)
-        return 0;
-    m_bound.copyGeometryFrom(outline);
-    return 1;
+    return vxacent::StoreOutline(m_bound, outline);
 }
 
 int CVxAcDotPolyEnt::GetBound(AcDbPolyline& outline) const
 {
     assertReadEnabled();
-    if (m_bound.numVerts() == 0)
-        return 0;
-    outline.copyGeometryFrom(m_bound);
-    return 1;
+    return vxacent::CopyStoredOutline(m_bound, outline);
 }
 
 const AcDbPolyline& CVxAcDotPolyEnt::Bound() const
@@ -36,11 +30,7 @@ AcGePoint3d CVxAcDotPolyEnt::GetLabelPoint() const { return vxacent::LabelPoint(
 Acad::ErrorStatus CVxAcDotPolyEnt::getGeomExtents(AcDbExtents& extents) const
 {
     assertReadEnabled();
-    AcDbExtents e;
-    if (!vxacent::AddExtents(m_bound, e))
-        return Acad::eNotApplicable;
-    extents = e;
-    return Acad::eOk;
+    return vxacent::OutlineExtents(m_bound, extents);
 }
 
 Acad::ErrorStatus CVxAcDotPolyEnt::transformBy(const AcGeMatrix3d& xform)

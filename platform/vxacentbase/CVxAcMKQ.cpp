@@ -44,19 +44,13 @@ void CVxAcMKQ::SetInsertPoint(const AcGePoint3d& pt)
 int CVxAcMKQ::SetBound(const AcDbPolyline& outline)
 {
     assertWriteEnabled();
-    if (outline.numVerts() < 2)
-        return 0;
-    m_bound.copyGeometryFrom(outline);
-    return 1;
+    return vxacent::StoreOutline(m_bound, outline);
 }
 
 int CVxAcMKQ::GetBound(AcDbPolyline& outline) const
 {
     assertReadEnabled();
-    if (m_bound.numVerts() == 0)
-        return 0;
-    outline.copyGeometryFrom(m_bound);
-    return 1;
+    return vxacent::CopyStoredOutline(m_bound, outline);
 }
 
 int CVxAcMKQ::GetBoundWithPt(AcDbPolyline& outline, AcGePoint3d& refPt) const
@@ -106,12 +100,7 @@ AcGePoint3d CVxAcMKQ::GetLabelPoint() const { return m_insert; }
 Acad::ErrorStatus CVxAcMKQ::getGeomExtents(AcDbExtents& extents) const
 {
     assertReadEnabled();
-    AcDbExtents e;
-    if (!vxacent::AddExtents(m_bound, e))
-        return Acad::eNotApplicable;
-    vxacent::AddExtents(m_hole, e);
-    extents = e;
-    return Acad::eOk;
+    return vxacent::OutlineExtents(m_bound, extents, &m_hole);
 }
 
 Acad::ErrorStatus CVxAcMKQ::transformBy(const AcGeMatrix3d& xform)

@@ -487,6 +487,30 @@ std::vector<Wall> OfStorey(const std::vector<Wall>& all, int floor)
     return out;
 }
 
+// The storeys that hold one of the walls of ids.
+std::set<int> StoreysOf(const std::vector<Wall>& all, const std::set<AcDbObjectId>& ids)
+{
+    std::set<int> floors;
+    for (const Wall& w : all)
+        if (ids.count(w.id))
+            floors.insert(w.floor);
+    return floors;
+}
+
+// Files the walls a solve changed (indices into walls), counting them in
+// written; false when one of them could not be written.
+bool WriteSolved(const std::vector<Wall>& walls, const std::vector<int>& solved, int& written)
+{
+    bool ok = true;
+    for (int i : solved) {
+        if (WriteWall(walls[i]))
+            ++written;
+        else
+            ok = false;
+    }
+    return ok;
+}
+
 } // namespace
 
 CVxAcWallJoints::CVxAcWallJoints(double tolerance)
@@ -508,12 +532,8 @@ int CVxAcWallJoints::UpdateJoints(AcDbDatabase* db, int storeyId)
     for (int floor : floors) {
         std::vector<Wall> walls = OfStorey(all, floor);
         StoreySolver solver(walls, m_tol);
-        for (int i : solver.Solve(nullptr)) {
-            if (WriteWall(walls[i]))
-                ++m_written;
-            else
-                ok = 0;
-        }
+        if (!WriteSolved(walls, solver.Solve(nullptr), m_written))
+            ok = 0;
     }
     return ok;
 }
@@ -525,12 +545,8 @@ int CVxAcWallJoints::UpdateJoints(AcDbDatabase* db, const AcDbObjectIdArray& cha
         return 0;
     const std::vector<Wall> all = ReadWalls(db);
     const std::set<AcDbObjectId> wanted(changed.begin(), changed.end());
-    std::set<int> floors;
-    for (const Wall& w : all)
-        if (wanted.count(w.id))
-            floors.insert(w.floor);
     int ok = 1;
-    for (int floor : floors) {
+    for (int floor : StoreysOf(all, wanted)) {
         std::vector<Wall> walls = OfStorey(all, floor);
         StoreySolver solver(walls, m_tol);
         std::vector<char> affected(walls.size(), 0);
@@ -543,12 +559,8 @@ int CVxAcWallJoints::UpdateJoints(AcDbDatabase* db, const AcDbObjectIdArray& cha
             for (int j : near)
                 affected[j] = 1;
         }
-        for (int i : solver.Solve(&affected)) {
-            if (WriteWall(walls[i]))
-                ++m_written;
-            else
-                ok = 0;
-        }
+        if (!WriteSolved(walls, solver.Solve(&affected), m_written))
+            ok = 0;
     }
     return ok;
 }
@@ -560,12 +572,8 @@ int CVxAcWallJoints::CollectNeighbours(AcDbDatabase* db, const AcDbObjectIdArray
         return 0;
     const std::vector<Wall> all = ReadWalls(db);
     const std::set<AcDbObjectId> given(walls.begin(), walls.end());
-    std::set<int> floors;
-    for (const Wall& w : all)
-        if (given.count(w.id))
-            floors.insert(w.floor);
     std::set<AcDbObjectId> found;
-    for (int floor : floors) {
+    for (int floor : StoreysOf(all, given)) {
         std::vector<Wall> ws = OfStorey(all, floor);
         StoreySolver solver(ws, m_tol);
         for (std::size_t i = 0; i < ws.size(); ++i) {

@@ -178,4 +178,31 @@ void AppendVertex(AcDbPolyline& pl, const AcGePoint3d& pt, double bulge)
     pl.addVertexAt(pl.numVerts(), AcGePoint2d(pt.x, pt.y), bulge);
 }
 
+int StoreOutline(AcDbPolyline& stored, const AcDbPolyline& outline)
+{
+    if (outline.numVerts() < 2)
+        return 0;
+    stored.copyGeometryFrom(outline);
+    return 1;
+}
+
+int CopyStoredOutline(const AcDbPolyline& stored, AcDbPolyline& outline)
+{
+    if (stored.numVerts() == 0)
+        return 0;
+    outline.copyGeometryFrom(stored);
+    return 1;
+}
+
+Acad::ErrorStatus OutlineExtents(const AcDbPolyline& stored, AcDbExtents& extents, const AcDbPolyline* beside)
+{
+    AcDbExtents e;
+    if (!AddExtents(stored, e))
+        return Acad::eNotApplicable;
+    if (beside)
+        AddExtents(*beside, e);
+    extents = e;
+    return Acad::eOk;
+}
+
 } // namespace vxacent

@@ -45,4 +45,16 @@ AcGePoint3d LabelPoint(const AcDbPolyline& pl);
 // Appends a border's geometry as a polyline vertex (its begin, its bulge).
 void AppendVertex(AcDbPolyline& pl, const AcGePoint3d& pt, double bulge);
 
+// The stored outline of an entity (the bound of an area finish, an outline
+// host or an opening). Storing copies the geometry of outline; 0, with the
+// stored outline untouched, for fewer than two vertices.
+int StoreOutline(AcDbPolyline& stored, const AcDbPolyline& outline);
+// Copies the stored outline into outline; 0, with outline untouched, when
+// none is stored.
+int CopyStoredOutline(const AcDbPolyline& stored, AcDbPolyline& outline);
+// The extents of the stored outline, with those of beside added when it has
+// vertices; eNotApplicable, with extents untouched, when none is stored.
+Acad::ErrorStatus OutlineExtents(const AcDbPolyline& stored, AcDbExtents& extents,
+                                 const AcDbPolyline* beside = nullptr);
+
 } // namespace vxacent
