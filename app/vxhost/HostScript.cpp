@@ -12,7 +12,11 @@ CString stripComment(const CString& line)
     bool quoted = false;
     size_t end = s.size();
     for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == L'"')
+        // Inside quotes \" and \\ are escapes of the answer text, so an
+        // escaped quote does not end the quoted part.
+        if (quoted && s[i] == L'\\' && i + 1 < s.size() && (s[i + 1] == L'"' || s[i + 1] == L'\\'))
+            ++i;
+        else if (s[i] == L'"')
             quoted = !quoted;
         else if (s[i] == L';' && !quoted) {
             end = i;

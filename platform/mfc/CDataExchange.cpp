@@ -7,6 +7,7 @@
 #include "CWnd.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cwchar>
 #include <stdexcept>
@@ -56,7 +57,8 @@ bool parseDouble(const CString& text, double& out)
         return false;
     wchar_t* end = nullptr;
     const double v = std::wcstod(s.c_str(), &end);
-    if (*end != L'\0')
+    // "inf" and "nan" are no numbers a user can mean in a dialog field.
+    if (*end != L'\0' || !std::isfinite(v))
         return false;
     out = v;
     return true;

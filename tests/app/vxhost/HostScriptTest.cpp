@@ -22,6 +22,12 @@ TEST(HostScriptTest, DropsCommentsAndBlankLinesAndKeepsLineNumbers)
     EXPECT_EQ(lines[1].number, 4);
     EXPECT_EQ(lines[1].text, L"\"a;b\"");
     EXPECT_EQ(lines[2].text, L">");
+
+    // An escaped quote inside quotes does not end them, so the ';' after it
+    // is part of the answer, not a comment.
+    const auto escaped = HostScript::parse("string \"a\\\";b\" ; comment\n");
+    ASSERT_EQ(escaped.size(), 1u);
+    EXPECT_EQ(escaped[0].text, L"string \"a\\\";b\"");
     CString answer = L"x";
     EXPECT_TRUE(HostScript::isForcedAnswer(lines[2].text, answer));
     EXPECT_TRUE(answer.IsEmpty()); // "> " alone is an empty answer

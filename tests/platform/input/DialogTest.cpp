@@ -238,6 +238,20 @@ TEST_F(DialogTest, FailedValidationShowsTheMessageAndKeepsTheDialogOpen)
     }
 }
 
+TEST_F(DialogTest, NumberFieldsRefuseInfinityAndNan)
+{
+    for (const wchar_t* text : {L"inf", L"-INF", L"nan", L"1e999"}) {
+        input().reset();
+        script(CString(L"dialog 208 214=") + text + L" ok");
+        AcApResourceHandleScope resources(module);
+        CNumberDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL) << CString(text).ToUtf8();
+        EXPECT_EQ(dlg.m_base, 0.0) << CString(text).ToUtf8();
+        ASSERT_EQ(input().messageBoxes().size(), 1u) << CString(text).ToUtf8();
+        EXPECT_EQ(input().messageBoxes()[0].text, CString(L"Please enter a number."));
+    }
+}
+
 TEST_F(DialogTest, ModelessPanelIsChangedBetweenPrompts)
 {
     COptionsDlg* dlg = new COptionsDlg;
