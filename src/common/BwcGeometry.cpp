@@ -1,7 +1,9 @@
 #include "BwcGeometry.h"
 
 #include "DePubFun.h"
+#include "Stamped.h"
 #include "TVxAcDbOpenAcTion.h"
+#include "WithOpen.h"
 
 #include "acdb/AcDbPolyline.h"
 #include "projectdb/ComponentsContainer.h"
@@ -130,40 +132,30 @@ int ExtendBwcOuterToBorder(CGeBorder border, const AcDbObjectId& id, CGeBorder& 
 
 int GetOneLineGeometry(const AcDbObjectId& id, AcGePoint3d& begin, AcGePoint3d& end, double& bulge)
 {
-    try {
+    return Stamped(L"\n FILE:DePubFun 13/3/2008 16:31", [&] {
         if (!id.isValid() || id.isNull())
             return 0;
-        TVxAcDbOpenAcTion<CVxAcOneLineEnt> guard;
-        CVxAcOneLineEnt* line = nullptr;
-        if (guard.Open(line, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-            return 0;
-        begin = line->GetBeginPoint();
-        end = line->GetEndPoint();
-        bulge = line->GetBulge();
-        return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n FILE:DePubFun 13/3/2008 16:31");
-        return 0;
-    }
+        return WithOpen<CVxAcOneLineEnt>(id, AcDb::kForRead, kUnit, 0, [&](const CVxAcOneLineEnt& line) {
+            begin = line.GetBeginPoint();
+            end = line.GetEndPoint();
+            bulge = line.GetBulge();
+            return 1;
+        });
+    });
 }
 
 int GetBwcWbx(const AcDbObjectId& id, AcGePoint3d& start, AcGePoint3d& end, double& bulge)
 {
-    try {
+    return Stamped(L"\n FILE:DePubFun 14/3/2008 10:37", [&] {
         if (!id.isValid())
             return 0;
-        TVxAcDbOpenAcTion<CVxAcBwc> guard;
-        CVxAcBwc* bwc = nullptr;
-        if (guard.Open(bwc, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-            return 0;
-        start = bwc->GetStartPointOfWbx();
-        end = bwc->GetEndPointOfWbx();
-        bulge = bwc->GetBugleOfWbx();
-        return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n FILE:DePubFun 14/3/2008 10:37");
-        return 0;
-    }
+        return WithOpen<CVxAcBwc>(id, AcDb::kForRead, kUnit, 0, [&](const CVxAcBwc& bwc) {
+            start = bwc.GetStartPointOfWbx();
+            end = bwc.GetEndPointOfWbx();
+            bulge = bwc.GetBugleOfWbx();
+            return 1;
+        });
+    });
 }
 
 int GetBwcWbxBorder(const AcDbObjectId& id, CGeBorder& out)
@@ -177,14 +169,12 @@ int GetBwcWbxBorder(const AcDbObjectId& id, CGeBorder& out)
 
 int GetBwcBorderAndWidth(const AcDbObjectId& id, CGeBorder& border, double& width, AcGeVector3d& outward)
 {
-    TVxAcDbOpenAcTion<CVxAcBwc> guard;
-    CVxAcBwc* bwc = nullptr;
-    if (guard.Open(bwc, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    border = bwc->GetBorder();
-    width = bwc->GetWidth();
-    outward = bwc->GetVectorOut();
-    return 1;
+    return WithOpen<CVxAcBwc>(id, AcDb::kForRead, kUnit, 0, [&](const CVxAcBwc& bwc) {
+        border = bwc.GetBorder();
+        width = bwc.GetWidth();
+        outward = bwc.GetVectorOut();
+        return 1;
+    });
 }
 
 int GetBwcOutline(const AcDbObjectId& id, double ext, AcDbPolyline* poly)
@@ -239,33 +229,26 @@ int ResetBwcWbx(const AcDbObjectId& id)
 
 int GetOneLineWidth(const AcDbObjectId& id, double& width)
 {
-    try {
+    return Stamped(L"\n FILE:DePubFun 14/3/2008 10:44", [&] {
         if (!id.isValid())
             return 0;
-        TVxAcDbOpenAcTion<CVxAcOneLineEnt> guard;
-        CVxAcOneLineEnt* line = nullptr;
-        if (guard.Open(line, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-            return 0;
-        width = line->GetWidth();
-        return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n FILE:DePubFun 14/3/2008 10:44");
-        return 0;
-    }
+        return WithOpen<CVxAcOneLineEnt>(id, AcDb::kForRead, kUnit, 0, [&](const CVxAcOneLineEnt& line) {
+            width = line.GetWidth();
+            return 1;
+        });
+    });
 }
 
 int GetOffsetWallValue(const AcDbObjectId& id, double& offset)
 {
     offset = 0.0;
-    TVxAcDbOpenAcTion<AcDbEntity> guard;
-    AcDbEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    const CVxAcWallDerocate* de = CVxAcWallDerocate::cast(ent);
-    if (!de)
-        return 0;
-    offset = static_cast<double>(de->GetOffsetWall());
-    return 1;
+    return WithOpen<AcDbEntity>(id, AcDb::kForRead, kUnit, 0, [&](const AcDbEntity& ent) {
+        const CVxAcWallDerocate* de = CVxAcWallDerocate::cast(&ent);
+        if (!de)
+            return 0;
+        offset = static_cast<double>(de->GetOffsetWall());
+        return 1;
+    });
 }
 
 } // namespace DePubFun

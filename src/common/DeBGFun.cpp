@@ -2,7 +2,8 @@
 
 #include "DePubFun.h"
 #include "DeRelationRecords.h"
-#include "TVxAcDbOpenAcTion.h"
+#include "NumericText.h"
+#include "WithOpen.h"
 
 #include "acad/adscodes.h"
 #include "projectdb/AccessProject_FloorTable.h"
@@ -21,15 +22,14 @@
 #include "vxcadbase/vxcommon.h"
 #include "vxzqgjdata/GjParamZs.h"
 
-#include <cmath>
-#include <cwchar>
-
 namespace DePubFun {
 
 namespace {
 
 // The unit named in open-failure reports.
 constexpr const wchar_t* kUnit = L".\\DeBGFun";
+// The unit the area-finish functions name.
+constexpr const wchar_t* kAreaUnit = L"DeBGFun";
 
 // Operation kind of cast-in-place slabs.
 constexpr int kSlabOpKind = 20;
@@ -47,12 +47,24 @@ R* RecordOf(CVxAcEntity& ent)
 template <class Act>
 int WithLineRecord(const AcDbObjectId& id, AcDb::OpenMode mode, Act act)
 {
-    TVxAcDbOpenAcTion<CVxAcOneLineEnt> guard;
-    CVxAcOneLineEnt* ent = nullptr;
-    if (guard.Open(ent, id, mode, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    OdBGLine* line = RecordOf<OdBGLine>(*ent);
-    return line ? act(*line) : 0;
+    return WithOpen<CVxAcOneLineEnt>(id, mode, kUnit, 0, [&](CVxAcOneLineEnt& ent) {
+        OdBGLine* line = RecordOf<OdBGLine>(ent);
+        return line ? act(*line) : 0;
+    });
+}
+
+// Opens a finish of class T for write and resets its elevation record (all
+// user-set elevations dropped); 0 when it does not open or has no record.
+template <class T>
+int ResetBGRecord(const AcDbObjectId& id, const CString& unit)
+{
+    return WithOpen<T>(id, AcDb::kForWrite, unit, 0, [](T& ent) {
+        OdBGData* data = ent.GetBGData();
+        if (!data)
+            return 0;
+        data->Reset(OdBGData::kResetAll);
+        return 1;
+    });
 }
 
 // The user-set pair of one elevation (bit 1 bottom, bit 2 top).
@@ -67,18 +79,6 @@ int GetUserSetPair(const AcDbObjectId& id, std::uint16_t bit, double& start, dou
         end = bit == OdBGData::kBottomUserSet ? line.GetEndDiBG() : line.GetEndDingBG();
         return 1;
     });
-}
-
-// A numeric attribute text as a number.
-bool ToNumber(const CString& text, double& value)
-{
-    if (!vxcommon::IsNumeric(text))
-        return false;
-    const double v = std::wcstod(text.GetString(), nullptr);
-    if (!std::isfinite(v))
-        return false;
-    value = v;
-    return true;
 }
 
 int ComTypeOfEnt(const AcDbObjectId& id, int& comId)
@@ -120,18 +120,7 @@ int SetOneLineEntDingBG(const AcDbObjectId& id, double start, double end)
     });
 }
 
-int ResetOneLineEntBG(const AcDbObjectId& id)
-{
-    TVxAcDbOpenAcTion<CVxAcOneLineEnt> guard;
-    CVxAcOneLineEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    OdBGData* data = ent->GetBGData();
-    if (!data)
-        return 0;
-    data->Reset(OdBGData::kResetAll);
-    return 1;
-}
+int ResetOneLineEntBG(const AcDbObjectId& id) { return ResetBGRecord<CVxAcOneLineEnt>(id, kUnit); }
 
 int CreateDeOnBorder(CGeBorder border, int clone, AcDbObjectId& newId, const AcDbObjectId& source)
 {
@@ -168,44 +157,29 @@ int CreateDeOnBorder(CGeBorder border, int clone, AcDbObjectId& newId, const AcD
 
 int GetAreaEntBGPts(const AcDbObjectId& id, int& lean, AcArray<AcGePoint3d>& pts, int& isDefault)
 {
-    TVxAcDbOpenAcTion<CVxAcAreaEnt> guard;
-    CVxAcAreaEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead, false, L"DeBGFun", __LINE__) != Acad::eOk)
-        return 0;
-    const OdBGArea* area = RecordOf<OdBGArea>(*ent);
-    if (!area)
-        return 0;
-    isDefault = area->IsDefault();
-    lean = isDefault == 0 ? area->IsLean() : 0;
-    pts.append(area->GetPtOn1());
-    pts.append(area->GetPtOn2());
-    pts.append(area->GetPtOn3());
-    return 1;
+    return WithOpen<CVxAcAreaEnt>(id, AcDb::kForRead, kAreaUnit, 0, [&](CVxAcAreaEnt& ent) {
+        const OdBGArea* area = RecordOf<OdBGArea>(ent);
+        if (!area)
+            return 0;
+        isDefault = area->IsDefault();
+        lean = isDefault == 0 ? area->IsLean() : 0;
+        pts.append(area->GetPtOn1());
+        pts.append(area->GetPtOn2());
+        pts.append(area->GetPtOn3());
+        return 1;
+    });
 }
 
-int ResetAreaEntBG(const AcDbObjectId& id)
-{
-    TVxAcDbOpenAcTion<CVxAcAreaEnt> guard;
-    CVxAcAreaEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite, false, L"DeBGFun", __LINE__) != Acad::eOk)
-        return 0;
-    OdBGData* data = ent->GetBGData();
-    if (!data)
-        return 0;
-    data->Reset(OdBGData::kResetAll);
-    return 1;
-}
+int ResetAreaEntBG(const AcDbObjectId& id) { return ResetBGRecord<CVxAcAreaEnt>(id, kAreaUnit); }
 
 int SetAreaEntBGPts(const AcDbObjectId& id, int /*unused*/, const AcArray<AcGePoint3d>& pts)
 {
     if (pts.length() != 3)
         return 0;
-    TVxAcDbOpenAcTion<CVxAcAreaEnt> guard;
-    CVxAcAreaEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite, false, L"DeBGFun", __LINE__) != Acad::eOk)
-        return 0;
-    ent->SetPtOn(pts[0], pts[1], pts[2]);
-    return 1;
+    return WithOpen<CVxAcAreaEnt>(id, AcDb::kForWrite, kAreaUnit, 0, [&](CVxAcAreaEnt& ent) {
+        ent.SetPtOn(pts[0], pts[1], pts[2]);
+        return 1;
+    });
 }
 
 int GetAreaEntBGPlane(const AcDbObjectId& id, int& lean, AcGePoint3d& p1, AcGePoint3d& p2, AcGePoint3d& p3,

@@ -1,5 +1,7 @@
 #include "DeComType.h"
 
+#include "DeLineTypeDe.h"
+
 namespace DePubFun {
 
 int IsRoomComType(int comType) { return comType == kDeComRoom ? 1 : 0; }
@@ -67,16 +69,12 @@ int GetQuantityTreeOfDeComType(int comType)
     case kDeComCeiling:
     case kDeComRoof:
         return 7;
-    case kDeComTiJiao:
-    case kDeComWallDe:
-    case kDeComOutWallDe:
-    case kDeComQiangQun:
-    case kDeComPoleDe:
-    case kDeComBwc:
     case kDeComLiangDe:
         return 6;
     default:
-        return -1;
+        // The line finishes with an elevation adapter share the beam
+        // finishes' tree.
+        return IsLineTypeDeComType(comType) ? 6 : -1;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "DePubFun.h"
 
-#include "TVxAcDbOpenAcTion.h"
+#include "Stamped.h"
+#include "WithOpen.h"
 
 #include "acdb/AcDbPolyline.h"
 #include "modelwall/CWallReDe.h"
@@ -24,36 +25,18 @@ namespace {
 // The unit named in open-failure reports.
 constexpr const wchar_t* kUnit = L".\\DePubFun";
 
-// Runs body; an exception prints the stamp and gives 0.
-template <class Body>
-int Stamped(const wchar_t* stamp, Body body)
-{
-    try {
-        return body();
-    } catch (...) {
-        VxAcutPrintfErrMsg(stamp);
-        return 0;
-    }
-}
-
 // 1 when id opens for read as T.
 template <class T>
 int OpensAs(const AcDbObjectId& id)
 {
-    TVxAcDbOpenAcTion<T> guard;
-    T* obj = nullptr;
-    return guard.Open(obj, id, AcDb::kForRead, false, kUnit, __LINE__) == Acad::eOk ? 1 : 0;
+    return WithOpen<T>(id, AcDb::kForRead, kUnit, 0, [](const T&) { return 1; });
 }
 
 // Reads one int of a wall finish opened for read; 0 when it does not open.
 template <class Read>
 int ReadWallDe(const AcDbObjectId& id, Read read)
 {
-    TVxAcDbOpenAcTion<CVxAcWallDerocate> guard;
-    CVxAcWallDerocate* de = nullptr;
-    if (guard.Open(de, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    return read(*de);
+    return WithOpen<CVxAcWallDerocate>(id, AcDb::kForRead, kUnit, 0, read);
 }
 
 constexpr const wchar_t* kStampWallDe = L"\n FILE:DePubFun 18/3/2008 14:08";
@@ -110,42 +93,29 @@ int IsOffsetWallDe(const AcDbObjectId& id)
 
 int GetComIdOfEnt(const AcDbObjectId& id, int& comId)
 {
-    TVxAcDbOpenAcTion<CVxAcEntity> guard;
-    CVxAcEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    comId = ent->GetComId();
-    return 1;
+    return WithOpen<CVxAcEntity>(id, AcDb::kForRead, kUnit, 0, [&](const CVxAcEntity& ent) {
+        comId = ent.GetComId();
+        return 1;
+    });
 }
 
 double GetWallThickness(const AcDbObjectId& wall)
 {
-    TVxAcDbOpenAcTion<CVxAcWall> guard;
-    CVxAcWall* w = nullptr;
-    if (guard.Open(w, wall, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-        return 0.0;
-    return w->GetQH();
+    return WithOpen<CVxAcWall>(wall, AcDb::kForRead, kUnit, 0.0, [](const CVxAcWall& w) { return w.GetQH(); });
 }
 
 int GetWallBoundActual(const AcDbObjectId& wall, AcDbPolyline& outline)
 {
-    TVxAcDbOpenAcTion<CVxAcWall> guard;
-    CVxAcWall* w = nullptr;
-    if (guard.Open(w, wall, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    return w->GetBoundActual(outline);
+    return WithOpen<CVxAcWall>(wall, AcDb::kForRead, kUnit, 0,
+                               [&](const CVxAcWall& w) { return w.GetBoundActual(outline); });
 }
 
 double GetPolylineStartWidth(const AcDbObjectId& poly)
 {
-    TVxAcDbOpenAcTion<AcDbPolyline> guard;
-    AcDbPolyline* pl = nullptr;
-    if (guard.Open(pl, poly, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-        return 0.0;
-    double startWidth = 0.0, endWidth = 0.0;
-    if (pl->getWidthsAt(0, startWidth, endWidth) != Acad::eOk)
-        return 0.0;
-    return startWidth;
+    return WithOpen<AcDbPolyline>(poly, AcDb::kForRead, kUnit, 0.0, [](const AcDbPolyline& pl) {
+        double startWidth = 0.0, endWidth = 0.0;
+        return pl.getWidthsAt(0, startWidth, endWidth) == Acad::eOk ? startWidth : 0.0;
+    });
 }
 
 int GetHostOfWallDe(const AcDbObjectId& finish, AcDbObjectId& host)
@@ -180,119 +150,102 @@ int FilterBwcIds(AcArray<AcDbObjectId>& ids)
 
 int SetLineDeGeometry(const AcDbObjectId& id, CGeBorder border)
 {
-    TVxAcDbOpenAcTion<CVxAcOneLineEnt> guard;
-    CVxAcOneLineEnt* line = nullptr;
-    if (guard.Open(line, id, AcDb::kForWrite, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    line->setStartPoint(border.GetBeginPt());
-    line->setEndPoint(border.GetEndPt());
-    line->SetBulge(border.GetBulge());
-    if (CVxAcBwc* bwc = CVxAcBwc::cast(line)) {
-        bwc->SetTrimStart(0);
-        bwc->SetTrimEnd(0);
-    }
-    return 1;
+    return WithOpen<CVxAcOneLineEnt>(id, AcDb::kForWrite, kUnit, 0, [&](CVxAcOneLineEnt& line) {
+        line.setStartPoint(border.GetBeginPt());
+        line.setEndPoint(border.GetEndPt());
+        line.SetBulge(border.GetBulge());
+        if (CVxAcBwc* bwc = CVxAcBwc::cast(&line)) {
+            bwc->SetTrimStart(0);
+            bwc->SetTrimEnd(0);
+        }
+        return 1;
+    });
 }
 
 int ReverseLineDe(const AcDbObjectId& id)
 {
-    TVxAcDbOpenAcTion<AcDbEntity> guard;
-    AcDbEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    CVxAcOneLineEnt* line = CVxAcOneLineEnt::cast(ent);
-    if (line && !line->isKindOf(CVxAcBwc::desc())) {
-        // All three read before any is written.
-        const AcGePoint3d begin = line->GetBeginPoint();
-        const AcGePoint3d end = line->GetEndPoint();
-        const double bulge = line->GetBulge();
-        line->setStartPoint(end);
-        line->setEndPoint(begin);
-        line->SetBulge(-bulge);
-    }
-    return 1;
+    return WithOpen<AcDbEntity>(id, AcDb::kForWrite, kUnit, 0, [](AcDbEntity& ent) {
+        CVxAcOneLineEnt* line = CVxAcOneLineEnt::cast(&ent);
+        if (line && !line->isKindOf(CVxAcBwc::desc())) {
+            // All three read before any is written.
+            const AcGePoint3d begin = line->GetBeginPoint();
+            const AcGePoint3d end = line->GetEndPoint();
+            const double bulge = line->GetBulge();
+            line->setStartPoint(end);
+            line->setEndPoint(begin);
+            line->SetBulge(-bulge);
+        }
+        return 1;
+    });
 }
 
 int GetEntBGModeFlags(const AcDbObjectId& id, int& bottomFollows, int& topFollows)
 {
     bottomFollows = 1;
     topFollows = 1;
-    TVxAcDbOpenAcTion<CVxAcEntity> guard;
-    CVxAcEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    if (const OdBGData* bg = static_cast<const CVxAcEntity*>(ent)->GetBGData()) {
-        if (bg->GetBGMode() & OdBGData::kBottomUserSet)
-            bottomFollows = 0;
-        if (bg->GetBGMode() & OdBGData::kTopUserSet)
-            topFollows = 0;
-    }
-    return 1;
+    return WithOpen<CVxAcEntity>(id, AcDb::kForRead, kUnit, 0, [&](const CVxAcEntity& ent) {
+        if (const OdBGData* bg = ent.GetBGData()) {
+            if (bg->GetBGMode() & OdBGData::kBottomUserSet)
+                bottomFollows = 0;
+            if (bg->GetBGMode() & OdBGData::kTopUserSet)
+                topFollows = 0;
+        }
+        return 1;
+    });
 }
 
 int SetFreedomDrawOfEnt(const AcDbObjectId& id, int flag)
 {
-    TVxAcDbOpenAcTion<CVxAcEntity> guard;
-    CVxAcEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    // A refused upgrade leaves the flag unset: report it as a failure.
-    if (ent->upgradeOpen() != Acad::eOk)
-        return 0;
-    ent->SetFreedomDraw(flag);
-    return 1;
+    return WithOpen<CVxAcEntity>(id, AcDb::kForRead, kUnit, 0, [&](CVxAcEntity& ent) {
+        // A refused upgrade leaves the flag unset: report it as a failure.
+        if (ent.upgradeOpen() != Acad::eOk)
+            return 0;
+        ent.SetFreedomDraw(flag);
+        return 1;
+    });
 }
 
 int IsFreedomDrawOfEnt(const AcDbObjectId& id)
 {
-    TVxAcDbOpenAcTion<CVxAcEntity> guard;
-    CVxAcEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    return ent->IsFreedomDraw();
+    return WithOpen<CVxAcEntity>(id, AcDb::kForRead, kUnit, 0,
+                                 [](const CVxAcEntity& ent) { return ent.IsFreedomDraw(); });
 }
 
 int SetDrawNameOfDe(const AcDbObjectId& id, int flag)
 {
-    TVxAcDbOpenAcTion<AcDbEntity> guard;
-    AcDbEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    CVxAcWallDerocate* wallDe = CVxAcWallDerocate::cast(ent);
-    CVxAcCeiling* ceiling = wallDe ? nullptr : CVxAcCeiling::cast(ent);
-    CVxAcFloor* floor = (wallDe || ceiling) ? nullptr : CVxAcFloor::cast(ent);
-    if (!wallDe && !ceiling && !floor)
-        return 0;
-    // A refused upgrade leaves the flag unset: report it as a failure.
-    if (ent->upgradeOpen() != Acad::eOk)
-        return 0;
-    if (wallDe)
-        wallDe->SetDrawName(flag);
-    else if (ceiling)
-        ceiling->SetDrawName(flag);
-    else
-        floor->SetDrawName(flag);
-    return 1;
+    return WithOpen<AcDbEntity>(id, AcDb::kForRead, kUnit, 0, [&](AcDbEntity& ent) {
+        CVxAcWallDerocate* wallDe = CVxAcWallDerocate::cast(&ent);
+        CVxAcCeiling* ceiling = wallDe ? nullptr : CVxAcCeiling::cast(&ent);
+        CVxAcFloor* floor = (wallDe || ceiling) ? nullptr : CVxAcFloor::cast(&ent);
+        if (!wallDe && !ceiling && !floor)
+            return 0;
+        // A refused upgrade leaves the flag unset: report it as a failure.
+        if (ent.upgradeOpen() != Acad::eOk)
+            return 0;
+        if (wallDe)
+            wallDe->SetDrawName(flag);
+        else if (ceiling)
+            ceiling->SetDrawName(flag);
+        else
+            floor->SetDrawName(flag);
+        return 1;
+    });
 }
 
 int GetDrawNameOfWallDe(const AcDbObjectId& id)
 {
-    TVxAcDbOpenAcTion<AcDbEntity> guard;
-    AcDbEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    const CVxAcWallDerocate* wallDe = CVxAcWallDerocate::cast(ent);
-    return wallDe ? wallDe->GetDrawName() : 1;
+    return WithOpen<AcDbEntity>(id, AcDb::kForRead, kUnit, 0, [](const AcDbEntity& ent) {
+        const CVxAcWallDerocate* wallDe = CVxAcWallDerocate::cast(&ent);
+        return wallDe ? wallDe->GetDrawName() : 1;
+    });
 }
 
 int SetTagOfWallDe(const AcDbObjectId& id, CVxAcWallDerocate::ETag_T tag)
 {
-    TVxAcDbOpenAcTion<CVxAcWallDerocate> guard;
-    CVxAcWallDerocate* de = nullptr;
-    if (guard.Open(de, id, AcDb::kForWrite, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    de->SetTag(tag);
-    return 1;
+    return WithOpen<CVxAcWallDerocate>(id, AcDb::kForWrite, kUnit, 0, [&](CVxAcWallDerocate& de) {
+        de.SetTag(tag);
+        return 1;
+    });
 }
 
 } // namespace DePubFun

@@ -33,6 +33,7 @@
 #include "vxacentbase/CVxAcRoom.h"
 #include "vxacentbase/CVxAcWall.h"
 #include "vxacentbase/CVxAcWallDerocate.h"
+#include "vxarxbase/VxFunObject.h"
 #include "vxarxbase/VxPrint.h"
 #include "vxcadbase/CGeBorder.h"
 #include "vxzqgjdata/GjParamZs.h"
@@ -62,42 +63,9 @@ constexpr double kParallelAngle = 0.087;
 constexpr double kParallelTol = 1.0;
 constexpr double kPerpAngle = 0.001;
 
-bool IsObjectValid(const AcDbObjectId& id) { return !id.isNull() && id.isValid() && !id.isErased(); }
-
-// The object opens for read and is of class cls (or derived).
-bool IsKindOf(const AcDbObjectId& id, const AcRxClass* cls)
-{
-    if (!IsObjectValid(id))
-        return false;
-    TVxAcDbOpenAcTion<AcDbObject> open;
-    AcDbObject* obj = nullptr;
-    if (open.Open(obj, id, AcDb::kForRead, false, kOpenUnit, __LINE__) != Acad::eOk)
-        return false;
-    return obj->isKindOf(cls);
-}
-
-// The valid ids of ids, in order.
-AcArray<AcDbObjectId> ValidIds(const AcArray<AcDbObjectId>& ids)
-{
-    AcArray<AcDbObjectId> valid;
-    for (int i = 0; i < ids.length(); ++i)
-        if (IsObjectValid(ids[i]))
-            valid.append(ids[i]);
-    return valid;
-}
-
-// Erases each id that opens for write; the others are passed over.
-void EraseIds(const AcArray<AcDbObjectId>& ids)
-{
-    for (int i = 0; i < ids.length(); ++i) {
-        if (!IsObjectValid(ids[i]))
-            continue;
-        TVxAcDbOpenAcTion<AcDbObject> open;
-        AcDbObject* obj = nullptr;
-        if (open.Open(obj, ids[i], AcDb::kForWrite, false, kOpenUnit, __LINE__) == Acad::eOk)
-            obj->erase();
-    }
-}
+using VxFun::ent::Erase;
+using VxFun::ent::IsKindOf;
+using VxFun::ent::IsObjectValid;
 
 void PrintWithPlace(const wchar_t* message, int line) { VxFun::oth::VxAcutPrintf(message, kPlaceUnit, line); }
 
@@ -326,7 +294,7 @@ void EraseFjWithRelated(const AcArray<AcDbObjectId>& ids)
         all.append(wallDes);
     }
     all.append(ids);
-    EraseIds(all);
+    Erase(all);
 }
 
 int KeepValidRelated(const AcArray<AcDbObjectId>& ids, const CString& record, int slot,
@@ -336,7 +304,7 @@ int KeepValidRelated(const AcArray<AcDbObjectId>& ids, const CString& record, in
         if (CGjRelate::CheckReValide(ids[i], record, slot, mode) == 1)
             kept.append(ids[i]);
         else
-            EraseIds(AcArray<AcDbObjectId>{ids[i]});
+            Erase(ids[i]);
     }
     return kept.isEmpty() ? 0 : 1;
 }
@@ -497,7 +465,7 @@ int GetLiangModelIds(const AcDbObjectId& beam, AcArray<AcDbObjectId>& ids, const
     if (data.GetDataFromObj(beam) == Acad::eOk) {
         AcArray<AcDbObjectId> stored;
         data.GetObjIdArr(slot, stored);
-        ids = ValidIds(stored);
+        VxFun::ent::GetObjectValid(stored, ids);
     }
     return ids.isEmpty() ? kNoModelIds : 0;
 }
@@ -542,7 +510,7 @@ int RemoveLiangModelId(const AcDbObjectId& beam, int slot, const AcDbObjectId& i
 
 int RemoveInvalidOfClass(const AcDbObjectId& reference, AcArray<AcDbObjectId>& ids)
 {
-    const AcRxClass* cls = nullptr;
+    AcRxClass* cls = nullptr;
     {
         TVxAcDbOpenAcTion<AcDbObject> open;
         AcDbObject* obj = nullptr;
@@ -550,7 +518,7 @@ int RemoveInvalidOfClass(const AcDbObjectId& reference, AcArray<AcDbObjectId>& i
             cls = obj->isA();
     }
     for (int i = ids.length() - 1; i >= 0; --i) {
-        const bool keep = cls ? IsKindOf(ids[i], cls) : IsObjectValid(ids[i]);
+        const bool keep = cls ? IsKindOf(ids[i], cls) != 0 : IsObjectValid(ids[i]);
         if (!keep)
             ids.removeAt(i);
     }

@@ -1,7 +1,9 @@
 #include "DeSelection.h"
 
 #include "CShowArrWhenQuit.h"
+#include "Stamped.h"
 #include "TVxAcDbOpenAcTion.h"
+#include "WithOpen.h"
 
 #include "acad/AdsResbuf.h"
 #include "acdb/AcDbPolyline.h"
@@ -41,28 +43,19 @@ constexpr int kStatusCancel = -5002;
 // A point within this distance of an outline counts as on it.
 constexpr double kOnBodyTol = 1.0;
 
-// Runs body; an exception prints the stamp and gives 0.
-template <class Body>
-int Stamped(const wchar_t* stamp, Body body)
+// The turn-up heights of a roof or floor: a valid id opened as T in mode
+// and handed to use; 1 when it opened, else 0. Stamped.
+template <class T, class Use>
+int WithQjOpen(const AcDbObjectId& id, AcDb::OpenMode mode, Use use)
 {
-    try {
-        return body();
-    } catch (...) {
-        VxAcutPrintfErrMsg(stamp);
-        return 0;
-    }
-}
-
-// Opens id as T in mode and hands the object to act; 0 when it does not open.
-template <class T, class Act>
-int WithOpen(const AcDbObjectId& id, AcDb::OpenMode mode, Act act)
-{
-    TVxAcDbOpenAcTion<T> guard;
-    T* obj = nullptr;
-    if (guard.Open(obj, id, mode, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    act(*obj);
-    return 1;
+    return Stamped(kStampQj, [&] {
+        if (!id.isValid())
+            return 0;
+        return WithOpen<T>(id, mode, kUnit, 0, [&](T& ent) {
+            use(ent);
+            return 1;
+        });
+    });
 }
 
 struct ResbufRelease {
@@ -162,51 +155,40 @@ int SelLinesAndArcs(AcArray<AcDbObjectId>& ids, CString prompt, bool singleOnly)
 
 int SetRoofQj(const AcDbObjectId& roof, const AcArray<double>& heights)
 {
-    return Stamped(kStampQj, [&] {
-        return roof.isValid() ? WithOpen<CVxAcRoof>(roof, AcDb::kForWrite, [&](CVxAcRoof& r) { r.SetQj(heights); })
-                              : 0;
-    });
+    return WithQjOpen<CVxAcRoof>(roof, AcDb::kForWrite, [&](CVxAcRoof& r) { r.SetQj(heights); });
 }
 
 int GetRoofQj(const AcDbObjectId& roof, AcArray<double>& heights)
 {
-    return Stamped(kStampQj, [&] {
-        return roof.isValid()
-            ? WithOpen<CVxAcRoof>(roof, AcDb::kForRead, [&](const CVxAcRoof& r) { heights = r.GetQj(); })
-            : 0;
-    });
+    return WithQjOpen<CVxAcRoof>(roof, AcDb::kForRead, [&](const CVxAcRoof& r) { heights = r.GetQj(); });
 }
 
 int SetFloorQj(const AcDbObjectId& floor, const AcArray<int>& heights)
 {
-    return Stamped(kStampQj, [&] {
-        return floor.isValid()
-            ? WithOpen<CVxAcFloor>(floor, AcDb::kForWrite, [&](CVxAcFloor& f) { f.SetQj(heights); })
-            : 0;
-    });
+    return WithQjOpen<CVxAcFloor>(floor, AcDb::kForWrite, [&](CVxAcFloor& f) { f.SetQj(heights); });
 }
 
 int GetFloorQj(const AcDbObjectId& floor, AcArray<int>& heights)
 {
-    return Stamped(kStampQj, [&] {
-        return floor.isValid()
-            ? WithOpen<CVxAcFloor>(floor, AcDb::kForRead, [&](const CVxAcFloor& f) { heights = f.GetQj(); })
-            : 0;
-    });
+    return WithQjOpen<CVxAcFloor>(floor, AcDb::kForRead, [&](const CVxAcFloor& f) { heights = f.GetQj(); });
 }
 
 // ---- dry-hang offset ----------------------------------------------------------------
 
 int SetOffsetWallOfDe(const AcDbObjectId& wallDe, int offset)
 {
-    return WithOpen<CVxAcWallDerocate>(wallDe, AcDb::kForWrite,
-                                       [&](CVxAcWallDerocate& de) { de.SetOffsetWall(offset); });
+    return WithOpen<CVxAcWallDerocate>(wallDe, AcDb::kForWrite, kUnit, 0, [&](CVxAcWallDerocate& de) {
+        de.SetOffsetWall(offset);
+        return 1;
+    });
 }
 
 int GetOffsetWallOfDe(const AcDbObjectId& wallDe, int& offset)
 {
-    return WithOpen<CVxAcWallDerocate>(wallDe, AcDb::kForRead,
-                                       [&](const CVxAcWallDerocate& de) { offset = de.GetOffsetWall(); });
+    return WithOpen<CVxAcWallDerocate>(wallDe, AcDb::kForRead, kUnit, 0, [&](const CVxAcWallDerocate& de) {
+        offset = de.GetOffsetWall();
+        return 1;
+    });
 }
 
 // ---- points on the building's body ------------------------------------------------

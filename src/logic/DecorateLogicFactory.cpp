@@ -13,6 +13,7 @@
 #include "common/DePubFun.h"
 #include "common/DeRelationRecords.h"
 #include "common/TVxAcDbOpenAcTion.h"
+#include "common/WithOpen.h"
 
 #include "acad/AcEdCommandLine.h"
 #include "acdb/AcDbOpen.h"
@@ -255,8 +256,14 @@ int CDecorateLogic::CreateRoofEnt(int comId, AcDbPolyline& outline, AcDbObjectId
     return CreateAreaEnt<CVxAcRoof>(*this, comId, outline, id, {kRoofLayer, true, CleanModeOf(generated), false});
 }
 
-void CDecorateLogic::CreateCeilingsOfAreas(int comId, const CArray<CGeArea>& areas, AcDbObjectId slab,
-                                           AcArray<AcDbObjectId>& ids)
+namespace {
+
+// The pieces of a slab's finish: one entity made by create for each area
+// of at least kMinSlabPieceArea, tied to the slab by tieToSlab and drawn
+// free. ids = the pieces made, in the areas' order.
+template <class Create, class TieToSlab>
+void CreatePiecesOfAreas(const CArray<CGeArea>& areas, const AcDbObjectId& slab, AcArray<AcDbObjectId>& ids,
+                         Create create, TieToSlab tieToSlab)
 {
     ids.setLogicalLength(0);
     for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
@@ -267,32 +274,30 @@ void CDecorateLogic::CreateCeilingsOfAreas(int comId, const CArray<CGeArea>& are
         if (area < kMinSlabPieceArea)
             continue;
         AcDbObjectId id;
-        if (!CreateCeilingEnt(comId, outline, id))
+        if (!create(outline, id))
             continue;
-        DePubFun::SetBanOfCeiling(id, slab);
+        tieToSlab(id, slab);
         DePubFun::SetFreedomDrawOfEnt(id, 1);
         ids.append(id);
     }
 }
 
+} // namespace
+
+void CDecorateLogic::CreateCeilingsOfAreas(int comId, const CArray<CGeArea>& areas, AcDbObjectId slab,
+                                           AcArray<AcDbObjectId>& ids)
+{
+    CreatePiecesOfAreas(
+        areas, slab, ids, [&](AcDbPolyline& outline, AcDbObjectId& id) { return CreateCeilingEnt(comId, outline, id); },
+        DePubFun::SetBanOfCeiling);
+}
+
 void CDecorateLogic::CreateRoofsOfAreas(int comId, const CArray<CGeArea>& areas, AcDbObjectId slab,
                                         AcArray<AcDbObjectId>& ids)
 {
-    ids.setLogicalLength(0);
-    for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
-        AcDbPolyline outline;
-        areas[i].GetPoly(outline);
-        double area = 0.0;
-        outline.getArea(area);
-        if (area < kMinSlabPieceArea)
-            continue;
-        AcDbObjectId id;
-        if (!CreateRoofEnt(comId, outline, id, 1))
-            continue;
-        DePubFun::SetBanOfRoof(id, slab);
-        DePubFun::SetFreedomDrawOfEnt(id, 1);
-        ids.append(id);
-    }
+    CreatePiecesOfAreas(
+        areas, slab, ids, [&](AcDbPolyline& outline, AcDbObjectId& id) { return CreateRoofEnt(comId, outline, id, 1); },
+        DePubFun::SetBanOfRoof);
 }
 
 // ---- line finishes --------------------------------------------------------------------
@@ -425,12 +430,10 @@ int CDecorateLogic::CreatePoleDeEnt(int comId, CGeBorder border, AcDbObjectId& i
 
 int CDecorateLogic::MoveLineDeToBorder(AcDbObjectId id, CGeBorder border)
 {
-    TVxAcDbOpenAcTion<CVxAcOneLineEnt> open;
-    CVxAcOneLineEnt* ent = nullptr;
-    if (open.Open(ent, id, AcDb::kForWrite, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    SetLineGeometry(*ent, border);
-    return 1;
+    return DePubFun::WithOpen<CVxAcOneLineEnt>(id, AcDb::kForWrite, kUnit, 0, [&](CVxAcOneLineEnt& ent) {
+        SetLineGeometry(ent, border);
+        return 1;
+    });
 }
 
 int CDecorateLogic::UpdateComOfRoomDes(int roomComId, const AcArray<AcDbObjectId>& wallDes)
@@ -481,12 +484,10 @@ int CDecorateLogic::SetComOfFaceDe(int comId, AcDbObjectId id)
     // The rule also makes sure the component's layer exists; the finish
     // keeps its own layer.
     GetComLayer(comId, kFaceDeLayer);
-    TVxAcDbOpenAcTion<CVxAcEntity> open;
-    CVxAcEntity* ent = nullptr;
-    if (open.Open(ent, id, AcDb::kForWrite, false, kUnit, __LINE__) != Acad::eOk)
-        return 0;
-    const int set = ent->SetComId(comId);
-    if (set)
-        ent->SetName(name);
-    return set;
+    return DePubFun::WithOpen<CVxAcEntity>(id, AcDb::kForWrite, kUnit, 0, [&](CVxAcEntity& ent) {
+        const int set = ent.SetComId(comId);
+        if (set)
+            ent.SetName(name);
+        return set;
+    });
 }

@@ -26,6 +26,7 @@
 #include "qvlogikernel/ZQPubFunGeo.h"
 #include "vxacentbase/CVxAcPole.h"
 #include "vxacentbase/CVxAcWall.h"
+#include "vxarxbase/VxFunObject.h"
 #include "vxcadbase/VxPoly.h"
 #include "vxcadbase/vxcommon.h"
 
@@ -40,7 +41,7 @@ constexpr double kCornerParallelAng = 0.08726646259971647; // 5 degrees, neighbo
 constexpr double kTol = 1.0;                             // on a border, out of a column, touching a column
 constexpr double kJoinTol = 1e-6;                        // joined borders, on a column's outline
 
-bool IsObjectValid(const AcDbObjectId& id) { return !id.isNull() && id.isValid() && !id.isErased(); }
+using VxFun::ent::IsObjectValid;
 
 // What a border of a room area lies on, read with one open.
 enum class EAttach { None, Wall, Pole, Polyline, Other };

@@ -2,6 +2,7 @@
 
 #include "common/DeBGFun.h"
 #include "common/DeComType.h"
+#include "common/NumericText.h"
 #include "common/DePubFun.h"
 
 #include "projectdb/AccessProject_FloorTable.h"
@@ -17,9 +18,6 @@
 #include "vxcomsservice/CComsService.h"
 #include "vxzqgjdata/GjParamZs.h"
 
-#include <cmath>
-#include <cwchar>
-
 namespace DePubCls {
 
 namespace {
@@ -31,16 +29,7 @@ constexpr const wchar_t* kStampDisAtt = L"\n FILE:DePubCls 22/5/2008 13:34";
 // The token of the design exterior ground level (an absolute elevation).
 constexpr const wchar_t* kTokenSjswdp = L"$sjswdp";
 
-bool ToNumber(const CString& text, double& value)
-{
-    if (!vxcommon::IsNumeric(text))
-        return false;
-    const double v = std::wcstod(text.GetString(), nullptr);
-    if (!std::isfinite(v))
-        return false;
-    value = v;
-    return true;
-}
+using DePubFun::ToNumber;
 
 // The component's attribute as stored (not translated).
 CString RawAttribute(int comId, const CString& key)

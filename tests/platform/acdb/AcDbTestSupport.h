@@ -5,6 +5,7 @@
 #include "acdb/AcDbLine.h"
 #include "acdb/AcDbOpen.h"
 #include "acdb/AcDbPolyline.h"
+#include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -13,30 +14,14 @@ namespace acdbtest {
 // Appends a closed line and returns its id; nothing is left open.
 inline AcDbObjectId AddLine(AcDbDatabase& db, double x = 0)
 {
-    AcDbObjectId id;
-    auto* line = new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x + 10, 0, 0));
-    EXPECT_EQ(Acad::eOk, db.appendToModelSpace(line, id));
-    line->close();
-    return id;
+    return vxtest::Append(db, new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x + 10, 0, 0)));
 }
 
 // Appends a closed polyline through the points (bulges optional).
 inline AcDbObjectId AddPolyline(AcDbDatabase& db, std::initializer_list<AcGePoint2d> pts,
                                 std::initializer_list<double> bulges = {})
 {
-    auto* pl = new AcDbPolyline();
-    unsigned i = 0;
-    auto b = bulges.begin();
-    for (const auto& p : pts) {
-        pl->addVertexAt(i++, p, b != bulges.end() ? *b : 0.0);
-        if (b != bulges.end())
-            ++b;
-    }
-    pl->setClosed(true);
-    AcDbObjectId id;
-    EXPECT_EQ(Acad::eOk, db.appendToModelSpace(pl, id));
-    pl->close();
-    return id;
+    return vxtest::Append(db, vxtest::MakePolyline(pts, true, bulges));
 }
 
 // Erases an entity through a write open.

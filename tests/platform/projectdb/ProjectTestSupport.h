@@ -3,14 +3,13 @@
 #pragma once
 
 #include "projectdb/ProjectDatabase.h"
+#include "support/TestProject.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 namespace projecttest {
 
@@ -37,38 +36,24 @@ INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
 
 class TempDirTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path()
-            / ("vx_projectdb_" + std::string(info->test_suite_name()) + "_" + info->name() + "_"
-                + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
+    void SetUp() override { m_dir = std::make_unique<vxtest::TempTestDir>("projectdb"); }
     void TearDown() override
     {
         CProjectDatabase::SetCurrent(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        m_dir.reset();
     }
 
-    CString PathOf(const std::string& name) const { return CString((m_dir / name).string()); }
-    std::filesystem::path Dir() const { return m_dir; }
+    CString PathOf(const std::string& name) const { return m_dir->PathOf(name); }
+    std::filesystem::path Dir() const { return m_dir->Path(); }
 
     // Builds the small project and opens it.
     std::unique_ptr<CProjectDatabase> OpenSmallProject()
     {
-        const CString path = PathOf("small.db");
-        CString error;
-        EXPECT_EQ(1, CProjectDatabase::CreateFromSqlScript(kSmallProjectSql, path, error)) << error;
-        auto db = CProjectDatabase::Open(path, error);
-        EXPECT_NE(nullptr, db) << error;
-        return db;
+        return vxtest::BuildProject(kSmallProjectSql, PathOf("small.db"));
     }
 
 private:
-    std::filesystem::path m_dir;
+    std::unique_ptr<vxtest::TempTestDir> m_dir;
 };
 
 } // namespace projecttest

@@ -6,6 +6,7 @@
 #include "acdb/AcDbDrawingFile.h"
 #include "acdb/AcDbLine.h"
 #include "acdb/AcDbOpen.h"
+#include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,7 @@ namespace {
 
 AcDbObjectId AddLine(AcDbDatabase& db)
 {
-    AcDbObjectId id;
-    auto* line = new AcDbLine();
-    EXPECT_EQ(Acad::eOk, db.appendToModelSpace(line, id));
-    line->close();
-    return id;
+    return vxtest::Append(db, new AcDbLine());
 }
 
 class CSlotRecordTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "acdb/AcDbArc.h"
 #include "acdb/AcDbLine.h"
 #include "acdb/AcDbOpen.h"
+#include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,7 @@ protected:
     }
     AcDbObjectId Add(AcDbEntity* ent)
     {
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, db.appendToModelSpace(ent, id));
-        ent->close();
-        return id;
+        return vxtest::Append(db, ent);
     }
     bool Visible(const AcDbObjectId& id)
     {

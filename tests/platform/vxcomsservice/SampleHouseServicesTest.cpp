@@ -12,8 +12,7 @@ class SampleHouseServicesTest : public ServiceTest {
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories(Dir());
-        const CString path((Dir() / "house.db").string());
+        const CString path = m_dir.PathOf("house.db");
         CString error;
         ASSERT_EQ(1, CProjectDatabase::CreateFromSqlFile(CString(std::string(VX_EXAMPLES_DIR "/house/project.sql")), path, error))
             << error;

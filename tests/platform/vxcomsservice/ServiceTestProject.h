@@ -4,14 +4,13 @@
 
 #include "projectdb/CurrentProjectScope.h"
 #include "projectdb/ProjectDatabase.h"
+#include "support/TestProject.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 namespace servicetest {
 
@@ -58,32 +57,20 @@ protected:
     {
         m_scope.reset();
         m_db.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(Dir(), ec);
     }
 
     // Builds a project from SQL and makes it current for the rest of the test.
     std::unique_ptr<CProjectDatabase> Build(const CString& sql, const std::string& name = "project.db")
     {
-        std::filesystem::create_directories(Dir());
-        const CString path((Dir() / name).string());
-        CString error;
-        EXPECT_EQ(1, CProjectDatabase::CreateFromSqlScript(sql, path, error)) << error;
-        auto db = CProjectDatabase::Open(path, error);
-        EXPECT_NE(nullptr, db) << error;
+        auto db = vxtest::BuildProject(sql, m_dir.PathOf(name));
         m_scope.reset();
         m_scope = std::make_unique<CCurrentProjectScope>(db.get());
         return db;
     }
 
-    std::filesystem::path Dir() const
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::filesystem::temp_directory_path()
-            / ("vx_services_" + std::string(info->test_suite_name()) + "_" + info->name() + "_"
-                + std::to_string(::getpid()));
-    }
+    std::filesystem::path Dir() const { return m_dir.Path(); }
 
+    vxtest::TempTestDir m_dir{"services"}; // removed after the test
     std::unique_ptr<CCurrentProjectScope> m_scope;
     std::unique_ptr<CProjectDatabase> m_db;
 };

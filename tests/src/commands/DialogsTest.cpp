@@ -12,16 +12,13 @@
 #include "acad/AcEdInputService.h"
 #include "mfc/AfxDialogTemplate.h"
 #include "mfc/CWnd.h"
-#include "projectdb/CurrentProjectScope.h"
 #include "projectdb/ProjectDatabase.h"
+#include "support/TestProject.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
-
-#include <unistd.h>
 
 namespace {
 
@@ -163,26 +160,17 @@ protected:
     void SetUp() override
     {
         Dialogs::SetUp();
-        m_dir = std::filesystem::temp_directory_path() / ("vx_beam_sides_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-        CString error;
-        const CString path((m_dir / "project.db").string());
-        ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(LR"SQL(
+        m_project = std::make_unique<vxtest::TestProject>("beam_sides", LR"SQL(
 INSERT INTO components (id, name, type, storey_id) VALUES (101, '梁', 101, NULL), (102, '梁空', 101, NULL),
     (103, '梁重', 101, NULL);
 INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
     (101, 2, 'JMBianOrder', '左|底|右'), (103, 2, 'JMBianOrder', '顶左|左');
-)SQL", path, error)) << error;
-        m_project = CProjectDatabase::Open(path, error);
-        ASSERT_NE(nullptr, m_project) << error;
-        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
+)SQL");
+        ASSERT_NE(nullptr, m_project->Get());
     }
     void TearDown() override
     {
-        m_scope.reset();
         m_project.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
         Dialogs::TearDown();
     }
     // Runs the dialog for comId with the module's resources; the answer's
@@ -204,9 +192,7 @@ INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
         PopResourceHandle();
         return result;
     }
-    std::filesystem::path m_dir;
-    std::unique_ptr<CProjectDatabase> m_project;
-    std::unique_ptr<CCurrentProjectScope> m_scope;
+    std::unique_ptr<vxtest::TestProject> m_project; // current for the test
 };
 
 TEST_F(BeamSides, SideTextAfterOkOnlyAndToggledSidesReadZero)

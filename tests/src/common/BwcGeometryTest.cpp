@@ -1,18 +1,15 @@
 // Insulation layer geometry by id: width from the component, outer edge,
 // outline, reset, and the line-finish readers.
 #include "CommonTestSupport.h"
+#include "support/TestProject.h"
 
 #include "common/BwcGeometry.h"
 
 #include "acdb/AcDbPolyline.h"
-#include "projectdb/CurrentProjectScope.h"
 #include "projectdb/ProjectDatabase.h"
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
-
-#include <unistd.h>
 
 namespace {
 
@@ -35,21 +32,12 @@ protected:
     void SetUp() override
     {
         DrawingTest::SetUp();
-        m_dir = std::filesystem::temp_directory_path() / ("vx_bwc_geometry_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-        CString error;
-        const CString path((m_dir / "project.db").string());
-        ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(kProjectSql, path, error)) << error;
-        m_project = CProjectDatabase::Open(path, error);
-        ASSERT_NE(nullptr, m_project) << error;
-        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
+        m_project = std::make_unique<vxtest::TestProject>("bwc_geometry", kProjectSql);
+        ASSERT_NE(nullptr, m_project->Get());
     }
     void TearDown() override
     {
-        m_scope.reset();
         m_project.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
         DrawingTest::TearDown();
     }
 
@@ -98,9 +86,7 @@ protected:
         });
     }
 
-    std::filesystem::path m_dir;
-    std::unique_ptr<CProjectDatabase> m_project;
-    std::unique_ptr<CCurrentProjectScope> m_scope;
+    std::unique_ptr<vxtest::TestProject> m_project; // current for the test
 };
 
 void ExpectPt(const AcGePoint3d& got, double x, double y)

@@ -14,10 +14,9 @@
 #include "vxacentbase/CVxAcRoom.h"
 #include "vxacentbase/CVxAcWall.h"
 #include "vxacentbase/CVxAcWallDerocate.h"
+#include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 // Every test starts with empty logs and must leave nothing open.
 class DrawingTest : public ::testing::Test {
@@ -30,14 +29,7 @@ protected:
     void TearDown() override { EXPECT_EQ(acdbOpenObjectCount(), 0) << "an open was not closed"; }
 
     // Appends ent to model space and closes it.
-    template <class T>
-    AcDbObjectId Add(T* ent)
-    {
-        AcDbObjectId id;
-        EXPECT_EQ(db.appendToModelSpace(ent, id), Acad::eOk);
-        ent->close();
-        return id;
-    }
+    AcDbObjectId Add(AcDbEntity* ent) { return vxtest::Append(db, ent); }
     template <class T>
     AcDbObjectId AddLine(AcGePoint3d begin = {0, 0, 0}, AcGePoint3d end = {1000, 0, 0}, double bulge = 0.0)
     {
@@ -64,25 +56,12 @@ protected:
         wall->SetQH(thickness);
         return Add(wall);
     }
-    void Erase(const AcDbObjectId& id)
-    {
-        AcDbObject* o = nullptr;
-        ASSERT_EQ(acdbOpenObject(o, id, AcDb::kForWrite), Acad::eOk);
-        o->erase();
-        o->close();
-    }
+    static void Erase(const AcDbObjectId& id) { vxtest::Erase(id); }
     // Reads an entity of class T for a check and closes it again.
     template <class T, class Fn>
-    auto Read(const AcDbObjectId& id, Fn read)
+    static auto Read(const AcDbObjectId& id, Fn read)
     {
-        T* obj = nullptr;
-        if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk)
-            throw std::runtime_error("test entity does not open");
-        struct Closer {
-            T* o;
-            ~Closer() { if (o) o->close(); }
-        } closer{obj};
-        return read(*obj);
+        return vxtest::Read<T>(id, read);
     }
     static const std::wstring& CommandLine() { return AcEdCommandLineLog::instance().text(); }
 

@@ -16,12 +16,9 @@
 #include "vxacentbase/CVxAcBan.h"
 #include "vxacentbase/CVxAcLiangDerocate.h"
 #include "vxacentbase/VxAcEntInit.h"
+#include "support/TestProject.h"
 
-#include <filesystem>
 #include <memory>
-#include <string>
-
-#include <unistd.h>
 
 namespace detest {
 
@@ -87,30 +84,15 @@ protected:
     {
         DrawingTest::SetUp();
         VxAcEntInitClasses();
-        std::filesystem::create_directories(Dir());
-        const CString path((Dir() / "project.db").string());
-        CString error;
-        ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(kProjectSql, path, error)) << error;
-        m_project = CProjectDatabase::Open(path, error);
-        ASSERT_NE(nullptr, m_project) << error;
-        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
+        m_project = std::make_unique<vxtest::TestProject>("deelev", kProjectSql);
+        ASSERT_NE(nullptr, m_project->Get());
         ASSERT_EQ(1, VxKernelInitHostOps());
     }
     void TearDown() override
     {
         DrawingTest::TearDown();
         VxKernelReleaseHostOps();
-        m_scope.reset();
         m_project.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(Dir(), ec);
-    }
-    std::filesystem::path Dir() const
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::filesystem::temp_directory_path()
-            / ("vx_deelev_" + std::string(info->test_suite_name()) + "_" + info->name() + "_"
-               + std::to_string(::getpid()));
     }
 
     // A line entity of class T from begin to end with its component and
@@ -156,28 +138,16 @@ protected:
     template <class T>
     AcDbObjectId AreaOf(int comId, double x0 = 0.0)
     {
-        T* a = new T();
         AcDbPolyline pl;
-        pl.addVertexAt(0, AcGePoint2d(x0, 0));
-        pl.addVertexAt(1, AcGePoint2d(x0 + 1000, 0));
-        pl.addVertexAt(2, AcGePoint2d(x0 + 1000, 1000));
-        pl.addVertexAt(3, AcGePoint2d(x0, 1000));
-        pl.setClosed(true);
-        a->SetBound(pl);
-        a->SetComId(comId);
-        a->SetFloorId(1);
-        return Add(a);
+        vxtest::SetRect(pl, x0, 0, x0 + 1000, 1000);
+        return vxtest::AddOutlineEnt<T>(db, pl, comId, 1);
     }
     // Slab 40 over a 1000 x 1000 square with its top at top.
     AcDbObjectId Slab(double top, double x0 = 0.0)
     {
         auto* s = new CVxAcBan();
         AcDbPolyline pl;
-        pl.addVertexAt(0, AcGePoint2d(x0, 0));
-        pl.addVertexAt(1, AcGePoint2d(x0 + 1000, 0));
-        pl.addVertexAt(2, AcGePoint2d(x0 + 1000, 1000));
-        pl.addVertexAt(3, AcGePoint2d(x0, 1000));
-        pl.setClosed(true);
+        vxtest::SetRect(pl, x0, 0, x0 + 1000, 1000);
         s->SetBound(pl);
         s->SetThickness(120.0);
         s->SetTopBG(top);
@@ -191,8 +161,7 @@ protected:
         return Read<CVxAcLineEnt>(id, [](const CVxAcLineEnt& e) { return *e.GetBGData(); });
     }
 
-    std::unique_ptr<CProjectDatabase> m_project;
-    std::unique_ptr<CCurrentProjectScope> m_scope;
+    std::unique_ptr<vxtest::TestProject> m_project; // current for the test
 };
 
 } // namespace detest

@@ -2,6 +2,7 @@
 // rooms and their finishes, slabs of ceilings and roofs, wall finishes on
 // their hosts, beam lists and the beam-side question.
 #include "CommonTestSupport.h"
+#include "support/TestProject.h"
 
 #include "common/DeRelationRecords.h"
 #include "commands/CDlgLiangVect.h"
@@ -11,7 +12,6 @@
 #include "acad/AcEdInputService.h"
 #include "acdb/AcDbPolyline.h"
 #include "mfc/CWnd.h"
-#include "projectdb/CurrentProjectScope.h"
 #include "projectdb/ProjectDatabase.h"
 #include "qvlogikernel/CFjReDe.h"
 #include "qvlogikernel/CGjRelate.h"
@@ -24,11 +24,8 @@
 #include "vxacentbase/VxAcEntInit.h"
 #include "vxzqgjdata/GjParamZs.h"
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
-
-#include <unistd.h>
 
 namespace {
 
@@ -50,15 +47,7 @@ INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
     (101, 2, 'JMBianOrder', '左|底|右');
 )SQL";
 
-void SetRect(AcDbPolyline& pl, double x0, double y0, double x1, double y1)
-{
-    pl.reset(false, 0);
-    pl.addVertexAt(0, {x0, y0});
-    pl.addVertexAt(1, {x1, y0});
-    pl.addVertexAt(2, {x1, y1});
-    pl.addVertexAt(3, {x0, y1});
-    pl.setClosed(true);
-}
+using vxtest::SetRect;
 
 class RelationRecords : public DrawingTest {
 protected:
@@ -66,16 +55,8 @@ protected:
     {
         DrawingTest::SetUp();
         VxAcEntInitClasses();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path()
-            / ("vx_relation_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-        CString error;
-        const CString path((m_dir / "project.db").string());
-        ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(kProjectSql, path, error)) << error;
-        m_project = CProjectDatabase::Open(path, error);
-        ASSERT_NE(nullptr, m_project) << error;
-        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
+        m_project = std::make_unique<vxtest::TestProject>("relation", kProjectSql);
+        ASSERT_NE(nullptr, m_project->Get());
         GetRoomOp();
         AcEdInputService::instance().reset();
         acDocManagerPtr()->reset();
@@ -87,22 +68,16 @@ protected:
         EXPECT_EQ(0, AfxLiveTopLevelWindowCount() - m_windowsBefore) << "a dialog window was left";
         AcEdInputService::instance().reset();
         ReleaseRoomOp();
-        m_scope.reset();
         m_project.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
         DrawingTest::TearDown();
     }
 
     template <class T>
     AcDbObjectId AddArea(int comId, double x0 = 0, double y0 = 0, double x1 = 1000, double y1 = 1000)
     {
-        auto* ent = new T();
         AcDbPolyline pl;
         SetRect(pl, x0, y0, x1, y1);
-        ent->SetBound(pl);
-        ent->SetComId(comId);
-        return Add(ent);
+        return vxtest::AddOutlineEnt<T>(db, pl, comId);
     }
     AcDbObjectId AddWallOf(int comId, AcGePoint3d a = {0, 0, 0}, AcGePoint3d b = {3000, 0, 0}, double qh = 240)
     {
@@ -154,9 +129,7 @@ protected:
     AcDbObjectId AddLiangDe() { return AddLine<CVxAcLiangDerocate>(); }
     bool IsErased(const AcDbObjectId& id) const { return id.isErased(); }
 
-    std::filesystem::path m_dir;
-    std::unique_ptr<CProjectDatabase> m_project;
-    std::unique_ptr<CCurrentProjectScope> m_scope;
+    std::unique_ptr<vxtest::TestProject> m_project; // current for the test
     int m_windowsBefore = AfxLiveTopLevelWindowCount();
 };
 

@@ -2,23 +2,20 @@
 // insulation layers: the priority order, the closeness and parallel tests,
 // write and tag mode.
 #include "CommonTestSupport.h"
+#include "support/TestProject.h"
 
 #include "common/BwcRelation.h"
 #include "common/WallDeRelation.h"
 
 #include "acdb/AcDbPolyline.h"
 #include "modelwall/CWallReDe.h"
-#include "projectdb/CurrentProjectScope.h"
 #include "projectdb/ProjectDatabase.h"
 #include "vxacentbase/CVxAcMKQ.h"
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -111,21 +108,12 @@ protected:
     void SetUp() override
     {
         DrawingTest::SetUp();
-        m_dir = std::filesystem::temp_directory_path() / ("vx_de_relation_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-        CString error;
-        const CString path((m_dir / "project.db").string());
-        ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(kProjectSql, path, error)) << error;
-        m_project = CProjectDatabase::Open(path, error);
-        ASSERT_NE(nullptr, m_project) << error;
-        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
+        m_project = std::make_unique<vxtest::TestProject>("de_relation", kProjectSql);
+        ASSERT_NE(nullptr, m_project->Get());
     }
     void TearDown() override
     {
-        m_scope.reset();
         m_project.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
         DrawingTest::TearDown();
     }
     static AcDbObjectId HostOf(const AcDbObjectId& finish)
@@ -144,9 +132,7 @@ protected:
         return tag;
     }
 
-    std::filesystem::path m_dir;
-    std::unique_ptr<CProjectDatabase> m_project;
-    std::unique_ptr<CCurrentProjectScope> m_scope;
+    std::unique_ptr<vxtest::TestProject> m_project; // current for the test
 };
 
 // A wall along x from 0 to 3000 has its faces at y = +-120.

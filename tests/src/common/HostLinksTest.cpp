@@ -8,6 +8,7 @@
 #include "acdb/AcDbDrawingFile.h"
 #include "acdb/AcDbLine.h"
 #include "acdb/AcDbOpen.h"
+#include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,9 @@ class HostLinks : public ::testing::Test {
 protected:
     AcDbObjectId Add()
     {
-        AcDbObjectId id;
-        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
-        EXPECT_EQ(db.appendToModelSpace(line, id), Acad::eOk);
-        line->close();
-        return id;
+        return vxtest::Append(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
     }
-    void Erase(const AcDbObjectId& id)
-    {
-        AcDbObject* o = nullptr;
-        ASSERT_EQ(acdbOpenObject(o, id, AcDb::kForWrite), Acad::eOk);
-        o->erase();
-        o->close();
-    }
+    static void Erase(const AcDbObjectId& id) { vxtest::Erase(id); }
     CSlotRecord Record(const AcDbObjectId& id, const CString& name)
     {
         AcDbObject* o = nullptr;

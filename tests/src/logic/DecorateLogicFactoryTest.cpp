@@ -12,7 +12,6 @@
 #include "acdb/AcDbOpen.h"
 #include "acdb/AcDbPolyline.h"
 #include "modelwall/CWallReDe.h"
-#include "projectdb/CurrentProjectScope.h"
 #include "projectdb/ProjectDatabase.h"
 #include "qvlogikernel/BGOpr.h"
 #include "qvlogikernel/PoleReDe.h"
@@ -32,11 +31,12 @@
 #include "vxacentbase/VxAcEntInit.h"
 #include "vxacentdata/OdBGLine.h"
 #include "vxarxbase/VxFunObject.h"
+#include "support/TestDrawing.h"
+#include "support/TestProject.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -45,7 +45,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace {
 
@@ -60,15 +59,7 @@ INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
     (1792, 1, '厚度', 'abc');
 )SQL";
 
-void SetRect(AcDbPolyline& pl, double x0, double y0, double x1, double y1)
-{
-    pl.reset(false, 0);
-    pl.addVertexAt(0, {x0, y0});
-    pl.addVertexAt(1, {x1, y0});
-    pl.addVertexAt(2, {x1, y1});
-    pl.addVertexAt(3, {x0, y1});
-    pl.setClosed(true);
-}
+using vxtest::SetRect;
 
 // The rectangle with a needless vertex in the middle of its first edge and
 // a repeated last vertex: both cleaning modes drop the repeat, only mode 3
@@ -86,36 +77,23 @@ protected:
     {
         VxAcEntInitClasses();
         AcEdCommandLineLog::instance().clear();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("vx_factory_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
         std::ifstream in(std::string(VX_TEST_DATA_DIR) + "/../../examples/house/project.sql", std::ios::binary);
         ASSERT_TRUE(in) << "the sample project is missing";
         std::ostringstream sql;
         sql << in.rdbuf();
-        CString error;
-        ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(CString(sql.str()) + kExtraSql,
-                                                           CString((m_dir / "project.db").string()), error))
-            << error;
-        m_project = CProjectDatabase::Open(CString((m_dir / "project.db").string()), error);
-        ASSERT_NE(nullptr, m_project) << error;
-        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
+        m_project = std::make_unique<vxtest::TestProject>("factory", CString(sql.str()) + kExtraSql);
+        ASSERT_NE(nullptr, m_project->Get());
         ASSERT_EQ(1, VxKernelInitHostOps());
-        acdbHostApplicationServices()->setWorkingDatabase(&db);
+        m_working = std::make_unique<vxtest::WorkingDatabaseScope>(&db);
         BuildHosts();
     }
     void TearDown() override
     {
         EXPECT_EQ(0, acdbOpenObjectCount()) << "an open was not closed";
         DeleteDecorateLogic();
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        m_working.reset();
         VxKernelReleaseHostOps();
-        m_scope.reset();
         m_project.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
 
     // The ground storey of the sample's kind: a concrete exterior wall
@@ -154,13 +132,7 @@ protected:
         static_cast<OdBGLine*>(ent.GetBGData())->SetDingBG(top, top);
         ent.GetBGData()->AppendBGMode(OdBGData::kTopUserSet);
     }
-    AcDbObjectId Append(AcDbEntity* ent)
-    {
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, db.appendToModelSpace(ent, id));
-        ent->close();
-        return id;
-    }
+    AcDbObjectId Append(AcDbEntity* ent) { return vxtest::Append(db, ent); }
     template <class T>
     AcDbObjectId AddLine(int comId, AcGePoint3d a, AcGePoint3d b, double width, std::function<void(T&)> more)
     {
@@ -186,16 +158,9 @@ protected:
     }
 
     template <class T, class Fn>
-    auto Read(const AcDbObjectId& id, Fn read)
+    static auto Read(const AcDbObjectId& id, Fn read)
     {
-        T* obj = nullptr;
-        if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk)
-            throw std::runtime_error("entity does not open as the class expected");
-        struct Closer {
-            T* o;
-            ~Closer() { o->close(); }
-        } closer{obj};
-        return read(*obj);
+        return vxtest::Read<T>(id, read);
     }
 
     // Layer, component and name of a finish of class T.
@@ -249,9 +214,8 @@ protected:
     AcDbObjectId wall, brickWall, partition, beam, column, slab, roofSlab;
 
 private:
-    std::filesystem::path m_dir;
-    std::unique_ptr<CProjectDatabase> m_project;
-    std::unique_ptr<CCurrentProjectScope> m_scope;
+    std::unique_ptr<vxtest::TestProject> m_project;             // current for the test
+    std::unique_ptr<vxtest::WorkingDatabaseScope> m_working; // db while the test runs
 };
 
 // Room, floor, ceiling, ceiling under a slab and roof: layer (the default

@@ -10,7 +10,6 @@
 #include "acdb/AcDbDatabase.h"
 #include "acdb/AcDbOpen.h"
 #include "acdb/AcDbPolyline.h"
-#include "projectdb/CurrentProjectScope.h"
 #include "projectdb/ProjectDatabase.h"
 #include "qvlogikernel/VxKernelHostOps.h"
 #include "vxacentbase/CVxAcBwc.h"
@@ -18,14 +17,12 @@
 #include "vxacentbase/CVxAcPole.h"
 #include "vxacentbase/CVxAcWall.h"
 #include "vxacentbase/VxAcEntInit.h"
+#include "support/TestDrawing.h"
+#include "support/TestProject.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
-
-#include <unistd.h>
 
 namespace logictest {
 
@@ -48,70 +45,36 @@ INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
     (12, 1, '砼内墙面', ''), (13, 1, '砼内墙面', '0'), (14, 1, '砼内墙面', '-5');
 )SQL";
 
-// pl becomes the closed rectangle x0..x1 by y0..y1, counter-clockwise.
-inline void SetRect(AcDbPolyline& pl, double x0, double y0, double x1, double y1)
-{
-    pl.reset(false, 0);
-    pl.addVertexAt(0, {x0, y0});
-    pl.addVertexAt(1, {x1, y0});
-    pl.addVertexAt(2, {x1, y1});
-    pl.addVertexAt(3, {x0, y1});
-    pl.setClosed(true);
-}
+using vxtest::SetRect;
 
 class LogicTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         VxAcEntInitClasses();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path()
-            / ("vx_logic_" + std::string(info->test_suite_name()) + "_" + info->name() + "_"
-                + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        const CString path((m_dir / "project.db").string());
-        CString error;
-        ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(kProjectSql, path, error)) << error;
-        m_project = CProjectDatabase::Open(path, error);
-        ASSERT_NE(nullptr, m_project) << error;
-        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
+        m_project = std::make_unique<vxtest::TestProject>("logic", kProjectSql);
+        ASSERT_NE(nullptr, m_project->Get());
         ASSERT_EQ(1, VxKernelInitHostOps());
         AcEdEntitySelection::setCurrentView(std::nullopt);
-        acdbHostApplicationServices()->setWorkingDatabase(&db);
+        m_working = std::make_unique<vxtest::WorkingDatabaseScope>(&db);
     }
     void TearDown() override
     {
         EXPECT_EQ(0, acdbOpenObjectCount()) << "an open was not closed";
         DeleteDecorateLogic();
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        m_working.reset();
         AcEdEntitySelection::setCurrentView(std::nullopt);
         VxKernelReleaseHostOps();
-        m_scope.reset();
         m_project.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
 
     CDecorateLogic& Logic() { return *CDecorateLogic::Instance(); }
 
-    AcDbObjectId Append(AcDbEntity* ent)
-    {
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, db.appendToModelSpace(ent, id));
-        ent->close();
-        return id;
-    }
+    AcDbObjectId Append(AcDbEntity* ent) { return vxtest::Append(db, ent); }
     template <class T>
     AcDbObjectId AddLineEnt(AcGePoint3d a, AcGePoint3d b, double width, int comId, int floorId = 0)
     {
-        auto* ent = new T();
-        ent->setStartPoint(a);
-        ent->setEndPoint(b);
-        ent->setWidth(width);
-        ent->SetComId(comId);
-        ent->SetFloorId(floorId);
-        return Append(ent);
+        return vxtest::AddLineEnt<T>(db, a, b, width, comId, floorId);
     }
     // A straight wall along the x axis, 240 thick.
     AcDbObjectId AddWall(double x0, double x1, double y = 0.0, int comId = 302, int floorId = 0)
@@ -123,10 +86,7 @@ protected:
     {
         AcDbPolyline outline;
         SetRect(outline, x0, y0, x1, y1);
-        auto* pole = new CVxAcPole();
-        pole->SetBound(outline);
-        pole->SetComId(comId);
-        return Append(pole);
+        return vxtest::AddOutlineEnt<CVxAcPole>(db, outline, comId);
     }
     // A door (component 1601) with the rectangle x0..x1 by y0..y1 as its
     // outline and, when given, a special hole.
@@ -141,20 +101,13 @@ protected:
         door->SetComId(1601);
         return Append(door);
     }
-    void Erase(const AcDbObjectId& id)
-    {
-        AcDbObject* o = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, id, AcDb::kForWrite));
-        o->erase();
-        o->close();
-    }
+    static void Erase(const AcDbObjectId& id) { vxtest::Erase(id); }
 
     AcDbDatabase db;
 
 private:
-    std::filesystem::path m_dir;
-    std::unique_ptr<CProjectDatabase> m_project;
-    std::unique_ptr<CCurrentProjectScope> m_scope;
+    std::unique_ptr<vxtest::TestProject> m_project;             // current for the test
+    std::unique_ptr<vxtest::WorkingDatabaseScope> m_working; // db while the test runs
 };
 
 } // namespace logictest

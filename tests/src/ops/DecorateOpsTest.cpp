@@ -27,6 +27,7 @@
 #include "vxacentbase/CVxAcRoom.h"
 #include "vxacentbase/CVxAcWallDerocate.h"
 #include "vxacentbase/VxAcEntInit.h"
+#include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -74,10 +75,7 @@ protected:
     }
     AcDbObjectId Add(AcDbEntity* ent)
     {
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, db.appendToModelSpace(ent, id));
-        ent->close();
-        return id;
+        return vxtest::Append(db, ent);
     }
     AcDbDatabase db;
 };
@@ -120,12 +118,7 @@ TEST_F(DecorateOps, TypeTestsByClassAndComponentType)
     for (const OpRow& row : rows)
         ids.push_back(Add(row.make()));
     const AcDbObjectId erased = Add(new CVxAcFloor());
-    {
-        AcDbObject* o = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, erased, AcDb::kForWrite));
-        o->erase();
-        o->close();
-    }
+    vxtest::Erase(erased);
     for (size_t r = 0; r < rows.size(); ++r) {
         CGjOp* op = rows[r].get();
         for (size_t e = 0; e < ids.size(); ++e)

@@ -10,7 +10,6 @@
 #include "qvlogikernel/SubCallBack.h"
 
 #include "acdb/AcDbOpen.h"
-#include "projectdb/CurrentProjectScope.h"
 #include "projectdb/ProjectDatabase.h"
 #include "vxacentbase/CVxAcBan.h"
 #include "vxacentbase/CVxAcCeiling.h"
@@ -21,16 +20,15 @@
 #include "vxacentbase/CVxAcWall.h"
 #include "vxacentbase/CVxAcWallDerocate.h"
 #include "vxacentbase/VxAcEntInit.h"
+#include "support/TestDrawing.h"
+#include "support/TestProject.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <type_traits>
-
-#include <unistd.h>
 
 namespace {
 
@@ -74,42 +72,21 @@ INSERT INTO attribute_parameters (com_type, key, parm_name, display_order) VALUE
 )SQL";
 
 // A closed square outline, made by the caller's polyline.
-void Square(AcDbPolyline& pl, double x0, double y0, double size)
-{
-    pl.addVertexAt(0, AcGePoint2d(x0, y0));
-    pl.addVertexAt(1, AcGePoint2d(x0 + size, y0));
-    pl.addVertexAt(2, AcGePoint2d(x0 + size, y0 + size));
-    pl.addVertexAt(3, AcGePoint2d(x0, y0 + size));
-    pl.setClosed(true);
-}
+void Square(AcDbPolyline& pl, double x0, double y0, double size) { vxtest::SetRect(pl, x0, y0, x0 + size, y0 + size); }
 
 class ElevationServicesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         VxAcEntInitClasses();
-        std::filesystem::create_directories(Dir());
-        const CString path((Dir() / "project.db").string());
-        CString error;
-        ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(kProjectSql, path, error)) << error;
-        m_project = CProjectDatabase::Open(path, error);
-        ASSERT_NE(nullptr, m_project) << error;
-        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
+        m_project = std::make_unique<vxtest::TestProject>("elev", kProjectSql);
+        ASSERT_NE(nullptr, m_project->Get());
     }
     void TearDown() override
     {
         SubCallBack::g_pGetDingbgFromAttachEnt = nullptr;
         EXPECT_EQ(0, acdbOpenObjectCount());
-        m_scope.reset();
         m_project.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(Dir(), ec);
-    }
-    std::filesystem::path Dir() const
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::filesystem::temp_directory_path()
-            / ("vx_elev_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
     }
 
     template <class T>
@@ -117,10 +94,7 @@ protected:
     {
         ent->SetComId(comId);
         ent->SetFloorId(floorId);
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, db.appendToModelSpace(ent, id));
-        ent->close();
-        return id;
+        return vxtest::Append(db, ent);
     }
     // A line entity from (x0, y) to (x1, y); user-set ends when given.
     template <class T>
@@ -177,8 +151,7 @@ protected:
         return {b, t};
     }
 
-    std::unique_ptr<CProjectDatabase> m_project;
-    std::unique_ptr<CCurrentProjectScope> m_scope;
+    std::unique_ptr<vxtest::TestProject> m_project; // current for the test
     AcDbDatabase db;
 };
 

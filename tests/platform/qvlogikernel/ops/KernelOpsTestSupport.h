@@ -17,17 +17,14 @@
 #include "vxacentbase/CVxAcMKQ.h"
 #include "vxacentbase/CVxAcPole.h"
 #include "vxacentbase/CVxAcWall.h"
+#include "support/TestDrawing.h"
+#include "support/TestProject.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
-#include <string>
-
-#include <unistd.h>
 
 // Id lists print as their handles in failure messages.
 inline void PrintTo(const AcArray<AcDbObjectId>& ids, std::ostream* os)
@@ -63,15 +60,7 @@ struct Box {
     double x0, y0, x1, y1;
 };
 inline Box Rect(double x0, double y0, double x1, double y1) { return {x0, y0, x1, y1}; }
-inline void ToPolyline(const Box& b, AcDbPolyline& pl)
-{
-    pl.reset(false, 0);
-    pl.addVertexAt(0, {b.x0, b.y0});
-    pl.addVertexAt(1, {b.x1, b.y0});
-    pl.addVertexAt(2, {b.x1, b.y1});
-    pl.addVertexAt(3, {b.x0, b.y1});
-    pl.setClosed(true);
-}
+inline void ToPolyline(const Box& b, AcDbPolyline& pl) { vxtest::SetRect(pl, b.x0, b.y0, b.x1, b.y1); }
 
 // Registers the kernel's host operations for the test and the current
 // project; removes both afterwards and checks that nothing was left open.
@@ -79,63 +68,37 @@ class KernelDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path()
-            / ("vx_kernelops_" + std::string(info->test_suite_name()) + "_" + info->name() + "_"
-                + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        const CString path((m_dir / "project.db").string());
-        CString error;
-        ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(kProjectSql, path, error)) << error;
-        project = CProjectDatabase::Open(path, error);
-        ASSERT_NE(nullptr, project) << error;
-        CProjectDatabase::SetCurrent(project.get());
+        m_project = std::make_unique<vxtest::TestProject>("kernelops", kProjectSql);
+        project = m_project->Get();
+        ASSERT_NE(nullptr, project);
         ASSERT_EQ(1, VxKernelInitHostOps());
     }
     void TearDown() override
     {
         EXPECT_EQ(0, acdbOpenObjectCount()) << "an open was not closed";
         VxKernelReleaseHostOps();
-        CProjectDatabase::SetCurrent(nullptr);
-        project.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        project = nullptr;
+        m_project.reset();
     }
 
     AcDbObjectId Add(CVxAcEntity* ent, int comId, int floorId = 0)
     {
         ent->SetComId(comId);
         ent->SetFloorId(floorId);
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, db.appendToModelSpace(ent, id));
-        ent->close();
-        return id;
+        return vxtest::Append(db, ent);
     }
-    AcDbObjectId AddPlain(AcDbEntity* ent)
-    {
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, db.appendToModelSpace(ent, id));
-        ent->close();
-        return id;
-    }
+    AcDbObjectId AddPlain(AcDbEntity* ent) { return vxtest::Append(db, ent); }
     template <class T = CVxAcWall>
     AcDbObjectId AddLineEnt(AcGePoint3d a, AcGePoint3d b, double width, int comId, int floorId = 0)
     {
-        auto* ent = new T();
-        ent->setStartPoint(a);
-        ent->setEndPoint(b);
-        ent->setWidth(width);
-        return Add(ent, comId, floorId);
+        return vxtest::AddLineEnt<T>(db, a, b, width, comId, floorId);
     }
     template <class T>
     AcDbObjectId AddOutlineEnt(const Box& box, int comId, int floorId = 0)
     {
-        auto* ent = new T();
         AcDbPolyline outline;
         ToPolyline(box, outline);
-        ent->SetBound(outline);
-        return Add(ent, comId, floorId);
+        return vxtest::AddOutlineEnt<T>(db, outline, comId, floorId);
     }
     AcDbObjectId AddDoor(const AcDbObjectId& wall, const Box& box, int comId = 1601)
     {
@@ -146,24 +109,11 @@ protected:
         door->SetBound(outline);
         return Add(door, comId);
     }
-    void Erase(const AcDbObjectId& id)
-    {
-        AcDbObject* o = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, id, AcDb::kForWrite));
-        o->erase();
-        o->close();
-    }
+    static void Erase(const AcDbObjectId& id) { vxtest::Erase(id); }
     template <class T, class Fn>
-    auto Read(const AcDbObjectId& id, Fn read)
+    static auto Read(const AcDbObjectId& id, Fn read)
     {
-        T* obj = nullptr;
-        if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk)
-            throw std::runtime_error("test entity does not open");
-        struct Closer {
-            T* o;
-            ~Closer() { o->close(); }
-        } closer{obj};
-        return read(*obj);
+        return vxtest::Read<T>(id, read);
     }
     static AcDbObjectIdArray Ids(std::initializer_list<AcDbObjectId> ids)
     {
@@ -179,11 +129,11 @@ protected:
         return op;
     }
 
-    std::unique_ptr<CProjectDatabase> project;
+    CProjectDatabase* project = nullptr; // of m_project
     AcDbDatabase db;
 
 private:
-    std::filesystem::path m_dir;
+    std::unique_ptr<vxtest::TestProject> m_project;
 };
 
 } // namespace kernelopstest

@@ -17,6 +17,7 @@
 #include "vxacentbase/CVxAcWall.h"
 #include "vxacentbase/CVxAcWallDerocate.h"
 #include "vxacentbase/VxAcEntInit.h"
+#include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -39,20 +40,10 @@ static_assert(CWallReDe::kHostSlot == RS::kBwcHostSlot);
 template <class T>
 AcDbObjectId Add(AcDbDatabase& db)
 {
-    AcDbObjectId id;
-    T* ent = new T();
-    EXPECT_EQ(Acad::eOk, db.appendToModelSpace(ent, id));
-    ent->close();
-    return id;
+    return vxtest::Append(db, new T());
 }
 
-void Erase(const AcDbObjectId& id)
-{
-    AcDbObject* o = nullptr;
-    ASSERT_EQ(Acad::eOk, acdbOpenObject(o, id, AcDb::kForWrite));
-    o->erase();
-    o->close();
-}
+using vxtest::Erase;
 
 // The raw handles of a slot, as stored on the entity.
 std::vector<AcDbHandle> RawSlot(const AcDbObjectId& id, const wchar_t* record, int slot)
