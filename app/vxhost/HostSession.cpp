@@ -18,7 +18,6 @@
 #include "projectdb/CurrentProjectScope.h"
 #include "projectdb/ProjectDatabase.h"
 #include "vxacentbase/CVxAcWallJoints.h"
-
 #include "vxacentbase/VxAcEntInit.h"
 
 #include <iostream>
@@ -27,21 +26,7 @@ namespace {
 
 HostSession* g_session = nullptr;
 
-// Makes a database the working one for a scope, restoring the previous.
-class WorkingDatabaseScope {
-public:
-    explicit WorkingDatabaseScope(AcDbDatabase* db)
-        : m_previous(acdbHostApplicationServices()->workingDatabase())
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(db);
-    }
-    ~WorkingDatabaseScope() { acdbHostApplicationServices()->setWorkingDatabase(m_previous); }
-    WorkingDatabaseScope(const WorkingDatabaseScope&) = delete;
-    WorkingDatabaseScope& operator=(const WorkingDatabaseScope&) = delete;
-
-private:
-    AcDbDatabase* m_previous; // not owned
-};
+using WorkingDatabaseScope = AcDbWorkingDatabaseScope;
 
 // Echoes the command line, with the message boxes and dialogs the user
 // answered, to a stream for a scope.

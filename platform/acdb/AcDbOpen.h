@@ -44,3 +44,20 @@ private:
 };
 
 AcDbHostApplicationServices* acdbHostApplicationServices();
+
+// Makes a database the working one for a scope and restores the previous one
+// on every way out. Owns neither.
+class AcDbWorkingDatabaseScope {
+public:
+    explicit AcDbWorkingDatabaseScope(AcDbDatabase* db)
+        : m_previous(acdbHostApplicationServices()->workingDatabase())
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(db);
+    }
+    ~AcDbWorkingDatabaseScope() { acdbHostApplicationServices()->setWorkingDatabase(m_previous); }
+    AcDbWorkingDatabaseScope(const AcDbWorkingDatabaseScope&) = delete;
+    AcDbWorkingDatabaseScope& operator=(const AcDbWorkingDatabaseScope&) = delete;
+
+private:
+    AcDbDatabase* m_previous; // not owned
+};

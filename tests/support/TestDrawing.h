@@ -106,21 +106,6 @@ AcDbObjectId AddOutlineEnt(AcDbDatabase& db, const AcDbPolyline& outline, int co
     return Append(db, ent);
 }
 
-// Makes db the working database until the scope ends; the one before is
-// restored then.
-class WorkingDatabaseScope {
-public:
-    explicit WorkingDatabaseScope(AcDbDatabase* db)
-        : m_previous(acdbHostApplicationServices()->workingDatabase())
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(db);
-    }
-    ~WorkingDatabaseScope() { acdbHostApplicationServices()->setWorkingDatabase(m_previous); }
-    WorkingDatabaseScope(const WorkingDatabaseScope&) = delete;
-    WorkingDatabaseScope& operator=(const WorkingDatabaseScope&) = delete;
-
-private:
-    AcDbDatabase* m_previous; // not owned
-};
+using WorkingDatabaseScope = AcDbWorkingDatabaseScope;
 
 } // namespace vxtest
