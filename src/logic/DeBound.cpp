@@ -484,10 +484,14 @@ int CDeBound::StraightenRun(CGeBorder& prev, CArray<CGeBorder>& run, CGeBorder& 
     if (prev.IntersectSides(next, CGeBorder::kExtendEnd, CGeBorder::kExtendBegin, pts) == 0)
         return 0;
     const AcGePoint3d p = Flat(pts[0]);
-    // The pieces that the walls would grow by, each on its own track.
+    // The pieces that the walls would grow by, each on its own track. A wall
+    // that already reaches the crossing grows by nothing: its piece is null,
+    // not the wall itself.
     CGeBorder grownPrev = prev, grownNext = next;
-    grownPrev.ResignInTrack(prev.GetEndPt(), p);
-    grownNext.ResignInTrack(p, next.GetBeginPt());
+    if (!grownPrev.ResignInTrack(prev.GetEndPt(), p))
+        grownPrev = CGeBorder(p, p);
+    if (!grownNext.ResignInTrack(p, next.GetBeginPt()))
+        grownNext = CGeBorder(p, p);
     auto outside = [&](const CGeBorder& piece) {
         return !piece.IsNull() && block.GetBorderRelation(piece, kBlockTol) == 2;
     };

@@ -524,6 +524,37 @@ TEST_F(DeBoundTest, LColumnBetweenPerpendicularWallsIsStraightened)
     EXPECT_TRUE(area.IsSame(Rect(0, 0, 6000, 4000), 1e-3));
 }
 
+// An L column in the north-west corner, flush with both inner faces: the
+// west wall stops at the column, the north wall's face already reaches the
+// corner. The run is the one column face between the two wall faces; the
+// north face needs no piece to reach the crossing, the west face grows along
+// the column's face, and the column's face goes.
+TEST_F(DeBoundTest, FlushLColumnInTheCornerIsStraightened)
+{
+    const std::vector<AcDbObjectId> walls = {Wall(0, 0, 6000, 0), Wall(6000, 0, 6000, 4000),
+                                             Wall(6000, 4000, 0, 4000), Wall(0, 3520, 0, 0)};
+    Join();
+    const AcDbObjectId column =
+        Column({{-120, 3520}, {120, 3520}, {120, 3880}, {500, 3880}, {500, 4120}, {-120, 4120}});
+    CDeBound bound;
+    bound.SetIds(Ids(Concat(walls, {column})));
+    Found f = Find(bound, 3000, 2000);
+    ASSERT_NE(0, f.result);
+    EXPECT_NEAR(5760.0 * 3760.0, f.outer.GetArea(), 1e-3);
+    const CGeBorder* face = FindBorder(f.outer, 120, 3880, 120, 3520);
+    ASSERT_NE(nullptr, face);
+    EXPECT_EQ(column, face->GetAttachObj());
+
+    CGeArea area = f.outer;
+    ASSERT_EQ(1, bound.StraightenAtColumns(area));
+    EXPECT_TRUE(area.IsSame(Rect(120, 120, 5880, 3880), 1e-3));
+    const CGeBorder* west = FindBorder(area, 120, 3880, 120, 120);
+    ASSERT_NE(nullptr, west);
+    EXPECT_EQ(walls[3], west->GetAttachObj());
+    ASSERT_EQ(1, bound.OffsetOneArea(area, 0));
+    EXPECT_TRUE(area.IsSame(Rect(0, 0, 6000, 4000), 1e-3));
+}
+
 // The same corner closed by a beam instead of the north wall: the column
 // run sits between a wall and a beam and stays; its faces and the beam's do
 // not move in the offset.
