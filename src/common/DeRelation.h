@@ -19,12 +19,12 @@
 //
 // Matching: candidates come from a box-overlap index (a 20 x 20 box around
 // the finish border's middle against the host borders' boxes widened by
-// 20), ordered same storey first, then insulation layers (712), then hosts
-// of class 0, 1 and 2 (not type 202), then type 202, then the rest; the
-// first candidate that is near wins: its middle no farther than max(dry-
-// hang offset, 20) from the host border, the two parallel within 0.087
-// rad, the host border at least 10 long and, for a column, at least half
-// as long as the finish border.
+// 20), ordered by kind: insulation layers (712), then hosts of class 0, 1
+// and 2 (not type 202), then type 202, then the rest; within each kind the
+// hosts on the finish's own storey come first. The first candidate that is
+// near wins: its middle no farther than max(dry-hang offset, 20) from the
+// host border, the two parallel within 0.087 rad, the host border at least
+// 10 long and, for a column, at least half as long as the finish border.
 //
 // Usage: construct a concrete relation on the stack, set its options and
 // call one entry operation; nothing is kept between calls. The class is

@@ -646,8 +646,11 @@ TEST_F(FactoryTest, UpdateComOfRoomDesFollowsTheRoomComponent)
     const AcDbObjectId skirting = make(1703, CVxAcWallDerocate::EKind_TiJiao, 0);
     const AcDbObjectId plain = make(1704, CVxAcWallDerocate::EKind_WallDe, 0);
     const AcDbObjectId drawn = make(1704, CVxAcWallDerocate::EKind_WallDe, 1);
+    // A wall finish that lost its host: nothing for the room to assign.
+    const AcDbObjectId orphan = make(1704, CVxAcWallDerocate::EKind_WallDe, 0);
+    ASSERT_EQ(1, CWallReDe::SetZxIdFromWallDe(orphan, AcDbObjectId()));
     AcArray<AcDbObjectId> ids;
-    for (const AcDbObjectId& id : {wainscot, skirting, plain, drawn})
+    for (const AcDbObjectId& id : {wainscot, skirting, plain, drawn, orphan})
         ids.append(id);
 
     ASSERT_EQ(1, Logic().UpdateComOfRoomDes(1711, ids));
@@ -659,6 +662,9 @@ TEST_F(FactoryTest, UpdateComOfRoomDesFollowsTheRoomComponent)
     ExpectFinish<CVxAcWallDerocate>(plain, L"VX_墙装饰", 1754, L"瓷砖墙面");
     EXPECT_EQ(0, Read<CVxAcWallDerocate>(plain, [](const CVxAcWallDerocate& e) { return int(e.GetTag()); }));
     EXPECT_EQ(1704, Read<CVxAcEntity>(drawn, [](const CVxAcEntity& e) { return e.GetComId(); }));
+    EXPECT_EQ(1704, Read<CVxAcEntity>(orphan, [](const CVxAcEntity& e) { return e.GetComId(); }));
+    EXPECT_EQ(1, DePubFun::IsFreedomDrawOfEnt(orphan)) << "no host, so the room assigns nothing";
+    EXPECT_EQ(1, DePubFun::GetDrawNameOfWallDe(orphan));
 
     // A wainscot held open by a reader refuses its component: the pass
     // stops there, the finish before it keeps its change and the one after
