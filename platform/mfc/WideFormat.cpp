@@ -147,13 +147,13 @@ std::wstring field(int width, int precision)
 
 // One number through swprintf; the buffer is sized for the field.
 template <class T>
-std::wstring formatOne(const std::wstring& spec, int width, int precision, T value)
+std::wstring formatOne(const std::wstring& conversionText, int width, int precision, T value)
 {
     // swprintf tells neither the size it needs nor why it failed: retry
     // larger a few times (a long double can have thousands of digits).
     std::vector<wchar_t> buf(static_cast<size_t>(std::max(width, 0) + std::max(precision, 0)) + 400);
     for (int attempt = 0; attempt < 3; ++attempt, buf.resize(buf.size() * 4)) {
-        const int n = std::swprintf(buf.data(), buf.size(), spec.c_str(), value);
+        const int n = std::swprintf(buf.data(), buf.size(), conversionText.c_str(), value);
         if (n >= 0)
             return std::wstring(buf.data(), static_cast<size_t>(n));
     }
@@ -257,7 +257,7 @@ std::wstring WideFormatV(const wchar_t* fmt, va_list args)
         case L'x':
         case L'X': {
             const bool isSigned = conv == L'd' || conv == L'i';
-            std::wstring spec = L"%" + flags + field(width, precision) + L"ll" + conv;
+            std::wstring conversionText = L"%" + flags + field(width, precision) + L"ll" + conv;
             if (isSigned) {
                 long long v = 0;
                 switch (len) {
@@ -269,7 +269,7 @@ std::wstring WideFormatV(const wchar_t* fmt, va_list args)
                 case Length::Short: v = static_cast<short>(va_arg(ap, int)); break;
                 default: v = va_arg(ap, int);
                 }
-                out += formatOne(spec, width, precision, v);
+                out += formatOne(conversionText, width, precision, v);
             } else {
                 unsigned long long v = 0;
                 switch (len) {
@@ -281,7 +281,7 @@ std::wstring WideFormatV(const wchar_t* fmt, va_list args)
                 case Length::Short: v = static_cast<unsigned short>(va_arg(ap, unsigned int)); break;
                 default: v = va_arg(ap, unsigned int);
                 }
-                out += formatOne(spec, width, precision, v);
+                out += formatOne(conversionText, width, precision, v);
             }
             break;
         }
@@ -293,11 +293,11 @@ std::wstring WideFormatV(const wchar_t* fmt, va_list args)
         case L'G':
         case L'a':
         case L'A': {
-            const std::wstring spec = L"%" + flags + field(width, precision);
+            const std::wstring conversionText = L"%" + flags + field(width, precision);
             if (len == Length::LongDouble)
-                out += formatOne(spec + L'L' + conv, width, precision, va_arg(ap, long double));
+                out += formatOne(conversionText + L'L' + conv, width, precision, va_arg(ap, long double));
             else
-                out += formatOne(spec + conv, width, precision, va_arg(ap, double));
+                out += formatOne(conversionText + conv, width, precision, va_arg(ap, double));
             break;
         }
         case L'p':
