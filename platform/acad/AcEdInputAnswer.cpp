@@ -2,6 +2,8 @@
 
 #include "AcEdTypedText.h"
 
+#include <climits>
+
 namespace {
 
 using AcEdTypedText::ParseInteger;
@@ -14,6 +16,13 @@ bool parseId(const CString& text, bool hex, std::uint64_t& v)
         return false;
     v = static_cast<std::uint64_t>(n);
     return true;
+}
+
+// A dialog or control id: a whole number that fits UINT (a larger one would
+// be cut to the id of another control).
+bool parseUintId(const CString& text, long long& id)
+{
+    return ParseInteger(text, id) && id >= 0 && id <= static_cast<long long>(UINT_MAX);
 }
 
 CString lower(CString s)
@@ -32,7 +41,7 @@ bool parseDialogActions(const std::vector<CString>& t, size_t from, CDialogAnswe
             d.cancel();
         } else if (w == L"click") {
             long long id = 0;
-            if (i + 1 >= t.size() || !ParseInteger(t[i + 1], id) || id < 0) {
+            if (i + 1 >= t.size() || !parseUintId(t[i + 1], id)) {
                 error = L"click needs a control id";
                 return false;
             }
@@ -41,7 +50,7 @@ bool parseDialogActions(const std::vector<CString>& t, size_t from, CDialogAnswe
         } else {
             const int eq = t[i].Find(L'=');
             long long id = 0;
-            if (eq <= 0 || !ParseInteger(t[i].Left(eq), id) || id < 0) {
+            if (eq <= 0 || !parseUintId(t[i].Left(eq), id)) {
                 error = CString(L"expected ID=VALUE, click ID, ok or cancel, not \"") + t[i] + L"\"";
                 return false;
             }
@@ -238,7 +247,7 @@ bool AcEdInputAnswer::fromText(const CString& line, AcEdInputAnswer& a, CString&
     if (verb == L"dialog" || verb == L"options") {
         a.kind = verb == L"dialog" ? Dialog : DialogOptions;
         long long idd = 0;
-        if (t.size() < 2 || (!(verb == L"dialog" && t[1] == L"*") && (!ParseInteger(t[1], idd) || idd <= 0))) {
+        if (t.size() < 2 || (!(verb == L"dialog" && t[1] == L"*") && (!parseUintId(t[1], idd) || idd == 0))) {
             error = verb + (verb == L"dialog" ? L" needs a dialog id or *" : L" needs a dialog id");
             return false;
         }

@@ -60,6 +60,34 @@ std::string findNonFinite(const json& v, const std::string& place)
     return std::string();
 }
 
+// Byte offset at which the parser gives up on text (0 when it does not):
+// a SAX pass that builds nothing and keeps the position of the error.
+std::size_t parseErrorByte(const std::string& text)
+{
+    struct Locator : json::json_sax_t {
+        std::size_t byte = 0;
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override { return true; }
+        bool key(string_t&) override { return true; }
+        bool end_object() override { return true; }
+        bool start_array(std::size_t) override { return true; }
+        bool end_array() override { return true; }
+        bool parse_error(std::size_t position, const std::string&, const json::exception&) override
+        {
+            byte = position;
+            return false;
+        }
+    } locator;
+    json::sax_parse(text, &locator);
+    return locator.byte;
+}
+
 const json& member(const json& o, const char* key, const std::string& place)
 {
     auto it = o.find(key);
@@ -118,6 +146,12 @@ std::unique_ptr<AcDbDatabase> AcDbDrawingFile::readFromText(const std::string& t
     } catch (const json::parse_error& e) {
         error = CString(src + ": not a readable drawing (JSON error at byte " + std::to_string(e.byte) + ")");
         return nullptr;
+    } catch (const json::exception& e) {
+        // A number too large for a double ("1e999") is valid JSON syntax
+        // that the parser refuses without a position; find the place again.
+        error = CString(src + ": not a readable drawing (number out of range at byte " +
+                        std::to_string(parseErrorByte(text)) + ")");
+        return nullptr;
     }
     auto db = std::make_unique<AcDbDatabase>();
     try {
@@ -129,8 +163,10 @@ std::unique_ptr<AcDbDatabase> AcDbDrawingFile::readFromText(const std::string& t
         const json& ver = member(doc, "version", "");
         if (!ver.is_number_integer())
             throw AcDbFileError("/version", "expected an integer");
-        if (ver.get<int>() > kVersion || ver.get<int>() < 1)
-            throw AcDbFileError("/version", "version " + std::to_string(ver.get<int>()) +
+        // Compared whole: cut to an int, 4294967297 would read as version 1.
+        const bool tooLarge = ver.is_number_unsigned() && ver.get<std::uint64_t>() > std::uint64_t(kVersion);
+        if (tooLarge || ver.get<std::int64_t>() > kVersion || ver.get<std::int64_t>() < 1)
+            throw AcDbFileError("/version", "version " + ver.dump() +
                                                 " is not supported (this host reads up to " +
                                                 std::to_string(kVersion) + ")");
 
@@ -141,7 +177,9 @@ std::unique_ptr<AcDbDatabase> AcDbDrawingFile::readFromText(const std::string& t
             const AcDbJsonInFiler f(layers[i], db.get(), "/layers/" + std::to_string(i));
             AcDbLayerTableRecord rec;
             rec.name = f.readString("name");
-            rec.colorIndex = static_cast<int>(f.readInt("color", 7));
+            rec.colorIndex = f.readInt32("color", 7);
+            if (rec.colorIndex < 0 || rec.colorIndex > 257)
+                f.fail("color", "colour index out of range 0..257");
             rec.linetype = f.readString("linetype", L"CONTINUOUS");
             rec.isOff = f.readBool("off", false);
             rec.isFrozen = f.readBool("frozen", false);
@@ -171,7 +209,7 @@ std::unique_ptr<AcDbDatabase> AcDbDrawingFile::readFromText(const std::string& t
             std::vector<AcDbStorey> storeys;
             for (size_t i = 0; i < st.size(); ++i) {
                 const AcDbJsonInFiler f(st[i], db.get(), "/storeys/" + std::to_string(i));
-                storeys.push_back({static_cast<int>(f.readInt("id")), f.readString("name", L"")});
+                storeys.push_back({f.readInt32("id"), f.readString("name", L"")});
             }
             db->setStoreys(std::move(storeys));
         }

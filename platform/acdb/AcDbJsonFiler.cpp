@@ -82,7 +82,12 @@ bool AcDbJsonInFiler::has(const char* key) const { return m_obj->contains(key); 
 
 bool AcDbJsonInFiler::hasSection(const char* className) const
 {
-    return m_obj->contains(className) && (*m_obj)[className].is_object();
+    auto it = m_obj->find(className);
+    if (it == m_obj->end())
+        return false;
+    if (!it->is_object())
+        fail(className, "expected an object");
+    return true;
 }
 
 AcDbJsonInFiler AcDbJsonInFiler::section(const char* className) const
@@ -154,9 +159,19 @@ bool AcDbJsonInFiler::readBool(const char* key) const
 std::int64_t AcDbJsonInFiler::readInt(const char* key) const
 {
     const json& v = get(key);
-    if (!v.is_number_integer())
+    // Beyond 63 bits an unsigned value would read as a negative one.
+    if (!v.is_number_integer() ||
+        (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max())))
         fail(key, "expected an integer");
     return v.get<std::int64_t>();
+}
+
+int AcDbJsonInFiler::readInt32(const char* key) const
+{
+    const json& v = get(key);
+    if (!v.is_number_integer() || !fitsInt(v))
+        fail(key, "expected an integer (32-bit)");
+    return v.get<int>();
 }
 
 double AcDbJsonInFiler::readDouble(const char* key) const { return finite(get(key), placeOf(key)); }
@@ -250,6 +265,7 @@ std::int64_t AcDbJsonInFiler::readInt(const char* key, std::int64_t def) const
 {
     return has(key) ? readInt(key) : def;
 }
+int AcDbJsonInFiler::readInt32(const char* key, int def) const { return has(key) ? readInt32(key) : def; }
 double AcDbJsonInFiler::readDouble(const char* key, double def) const { return has(key) ? readDouble(key) : def; }
 CString AcDbJsonInFiler::readString(const char* key, const CString& def) const
 {

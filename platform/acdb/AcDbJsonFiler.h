@@ -74,12 +74,18 @@ public:
 
     // The section of one class; throws when it is missing or not an object.
     AcDbJsonInFiler section(const char* className) const;
+    // Whether an optional section is there; throws when it is there but not
+    // an object (a section of another kind is a broken file, not an absent
+    // section).
     bool hasSection(const char* className) const;
     bool has(const char* key) const;
 
     // Required values: throw when missing or of the wrong kind.
     bool readBool(const char* key) const;
     std::int64_t readInt(const char* key) const;
+    // An integer that must fit 32 bits (a value cut to 32 bits would be
+    // another value).
+    int readInt32(const char* key) const;
     double readDouble(const char* key) const;
     CString readString(const char* key) const;
     AcGePoint2d readPoint2d(const char* key) const;
@@ -97,6 +103,7 @@ public:
     // is present with the wrong kind.
     bool readBool(const char* key, bool def) const;
     std::int64_t readInt(const char* key, std::int64_t def) const;
+    int readInt32(const char* key, int def) const;
     double readDouble(const char* key, double def) const;
     CString readString(const char* key, const CString& def) const;
 

@@ -180,7 +180,10 @@ AcDbTypedValueList typedListFromJson(const nlohmann::json& arr, const std::strin
         const auto& item = arr[i];
         if (!item.is_array() || item.size() != 2 || !item[0].is_number_integer())
             throw AcDbFileError(at, "expected [code, value]");
-        const int code = item[0].get<int>();
+        // A code beyond 32 bits would be cut to another, known code.
+        const std::int64_t code = item[0].is_number_unsigned() && item[0].get<std::uint64_t>() > INT64_MAX
+                                      ? INT64_MAX
+                                      : item[0].get<std::int64_t>();
         const auto& v = item[1];
         switch (code) {
         case AcDbTypedValue::kText:

@@ -230,6 +230,17 @@ int CProjectDatabase::CheckProjectFile(CSqliteConnection& connection, const CStr
             return 0;
         }
     }
+    {
+        // A damaged page past the schema would only show when some later
+        // query reaches it; the quick check reads every page now.
+        CSqliteStatement check(connection.Get(), "PRAGMA quick_check(1)");
+        const int row = check.Step();
+        if (row != 1 || check.GetText(0) != L"ok") {
+            error.Format(L"不是工程数据库文件(已损坏或不是 SQLite 数据库): %s (%s)", path.GetString(),
+                row == 1 ? check.GetText(0).GetString() : connection.LastError().GetString());
+            return 0;
+        }
+    }
     for (const TableCheck& t : kTables) {
         CSqliteStatement probe(connection.Get(), t.probe);
         if (!probe.IsValid()) {

@@ -29,5 +29,5 @@ void CVxAcCeiling::dwgInFields(const AcDbJsonInFiler& filer)
 {
     CVxAcAreaEnt::dwgInFields(filer);
     const AcDbJsonInFiler f = filer.section("CVxAcCeiling");
-    m_drawName = static_cast<int>(f.readInt("drawName", 0));
+    m_drawName = f.readInt32("drawName", 0);
 }

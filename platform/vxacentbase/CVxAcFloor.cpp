@@ -45,5 +45,5 @@ void CVxAcFloor::dwgInFields(const AcDbJsonInFiler& filer)
     CVxAcAreaEnt::dwgInFields(filer);
     const AcDbJsonInFiler f = filer.section("CVxAcFloor");
     m_qj = f.readInts("qj");
-    m_drawName = static_cast<int>(f.readInt("drawName", 0));
+    m_drawName = f.readInt32("drawName", 0);
 }

@@ -135,7 +135,7 @@ void CVxAcLiangZZ::dwgInFields(const AcDbJsonInFiler& filer)
     for (size_t i = 0; i < spans.size(); ++i) {
         const AcDbJsonInFiler kf(spans[i], f.database(), f.placeOf("kua") + "/" + std::to_string(i));
         CVxAcLiangKua k(vxacent::ReadBorder(kf, "border"));
-        k.SetSelected(static_cast<int>(kf.readInt("selected", 0)));
+        k.SetSelected(kf.readInt32("selected", 0));
         loaded.append(k);
     }
     m_kua = loaded;

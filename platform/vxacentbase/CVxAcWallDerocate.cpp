@@ -167,8 +167,8 @@ void CVxAcWallDerocate::dwgInFields(const AcDbJsonInFiler& filer)
     if (tag < ETag_Class0 || tag > ETag_None)
         f.fail("tag", "surface class tag must be 0..3");
     m_tag = static_cast<ETag_T>(tag);
-    m_drawName = static_cast<int>(f.readInt("drawName", 0));
-    m_offsetWall = static_cast<int>(f.readInt("offsetWall", 0));
+    m_drawName = f.readInt32("drawName", 0);
+    m_offsetWall = f.readInt32("offsetWall", 0);
     const std::int64_t kind = f.readInt("kind", EKind_WallDe);
     if (kind < EKind_WallDe || kind > EKind_QiangQun)
         f.fail("kind", "wall finish kind must be 0 (plain), 1 (skirting) or 2 (wainscot)");

@@ -188,6 +188,15 @@ TEST_F(DrawingFileTest, BrokenFilesLoadNothingAndNameThePlace)
         {"bad_radius.json", "/objects/2/AcDbArc/radius"},
         {"missing_section.json", "/objects/0/AcDbLine: missing section"},
         {"duplicate_layer.json", "/layers/2/name"},
+        // Values that JSON holds but the reader would have cut to another
+        // value, and a section of the wrong kind that was skipped.
+        {"number_overflow.json", "not a readable drawing (number out of range at byte 1074)"},
+        {"section_not_an_object.json", "/objects/1/AcDbObject: expected an object"},
+        {"layer_color_out_of_range.json", "/layers/1/color"},
+        {"storey_id_out_of_range.json", "/storeys/1/id: expected an integer (32-bit)"},
+        {"version_out_of_range.json", "/version: version 4294967297 is not supported"},
+        {"version_zero.json", "/version: version 0 is not supported"},
+        {"item_code_out_of_range.json", "/objects/0/AcDbObject/xdata/PoleDeOfRelation/0/0: unknown item code 4294968296"},
         {"no_such_file.json", "cannot open the drawing"},
     };
     auto* services = acdbHostApplicationServices();

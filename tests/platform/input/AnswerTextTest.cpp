@@ -91,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadAnswerTextTest,
                                            BadLine{L"msgbox maybe", "msgbox takes"},
                                            BadLine{L"dialog 204 207", "expected ID=VALUE"},
                                            BadLine{L"options 204", "at least one action"},
+                                           // ids beyond 32 bits would name another dialog or control
+                                           BadLine{L"dialog 4294967500 ok", "needs a dialog id"},
+                                           BadLine{L"dialog 204 click 4294967301", "click needs a control id"},
+                                           BadLine{L"options 204 4294967517=0", "expected ID=VALUE"},
                                            BadLine{L"string \"open", "quote is not closed"},
                                            BadLine{L"jump 3", "unknown answer"}));
 

@@ -109,6 +109,26 @@ TEST_F(ProjectDatabaseTest, OpenRefusesFilesThatAreNoProject)
     ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(L"", newer, error)) << error;
     MakeSqliteFile(noVersion, "DELETE FROM settings WHERE key = 'schema_version';");
     MakeSqliteFile(newer, "UPDATE settings SET value = '99' WHERE key = 'schema_version';");
+    // A project whose schema reads but whose storeys page is overwritten:
+    // only a query of the storeys would have met the damage.
+    const CString damaged = PathOf("damaged.db");
+    ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(L"INSERT INTO storeys(id, name, height) VALUES (1, '首层', 3000);",
+                                                       damaged, error)) << error;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open(damaged.ToUtf8().c_str(), &db));
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                               "WHERE name = 'storeys'", -1, &st, nullptr);
+        ASSERT_EQ(SQLITE_ROW, sqlite3_step(st));
+        const long page = sqlite3_column_int(st, 0), size = sqlite3_column_int(st, 1);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        ASSERT_GT(page, 1);
+        std::fstream f(damaged.ToUtf8(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp((page - 1) * size);
+        f << std::string(static_cast<size_t>(size), '\xFF');
+    }
 
     struct Case {
         CString path;
@@ -121,6 +141,7 @@ TEST_F(ProjectDatabaseTest, OpenRefusesFilesThatAreNoProject)
         {empty, L"缺少数据表"},
         {noVersion, L"schema_version"},
         {newer, L"不受支持"},
+        {damaged, L"已损坏"},
         {CString(Dir().string()), L"不是普通文件"},
         {CString(), L"未指定"},
     };

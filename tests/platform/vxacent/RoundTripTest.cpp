@@ -265,6 +265,12 @@ TEST_F(VxAcEntRoundTrip, BrokenEntityDataIsReportedAtItsPlaceAndNothingLoads)
         {"\"tag\": 0", "\"tag\": 9", "CVxAcWallDerocate/tag"},
         {"\"class\": \"OdBGArea\"", "\"class\": \"OdBGLine\"", "CVxAcBan/bg/class"},
         {"\"thickness\": 120.0", "\"thickness\": -1.0", "CVxAcBan/thickness"},
+        // Integers beyond the field's width would be read as another value,
+        // and an optional section of the wrong kind would be skipped.
+        {"\"comId\": 501", "\"comId\": 18446744073709551615", "CVxAcEntity/comId: expected an integer"},
+        {"\"drawName\": 0", "\"drawName\": 4294967297", "/drawName: expected an integer (32-bit)"},
+        {"\"selected\": 1", "\"selected\": 4294967296", "CVxAcLiangZZ/kua/1/selected: expected an integer (32-bit)"},
+        {"\"CVxAcOneLineEnt\": {}", "\"CVxAcOneLineEnt\": 5", "CVxAcOneLineEnt: expected an object"},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.from);
