@@ -77,6 +77,25 @@ const TableCheck kTables[] = {
     {L"component_attributes", "SELECT component_id, parm_set, key, value FROM component_attributes LIMIT 0"},
 };
 
+// The number columns of each project table, with the query that finds the
+// first row holding something else there (text such as 'wall' would read as
+// 0 later, silently). SQLite keeps any value in any column, so the kinds are
+// checked when the file is opened.
+struct KindCheck {
+    const wchar_t* table;
+    const char* firstBadRow;
+};
+const KindCheck kKinds[] = {
+    {L"storeys", "SELECT id FROM storeys WHERE typeof(bottom_elevation) NOT IN ('integer', 'real') "
+                 "OR typeof(height) <> 'integer' OR typeof(shown) <> 'integer' "
+                 "OR typeof(sort_order) <> 'integer' LIMIT 1"},
+    {L"components", "SELECT id FROM components WHERE typeof(type) <> 'integer' "
+                    "OR (storey_id IS NOT NULL AND typeof(storey_id) <> 'integer') "
+                    "OR typeof(colour_index) <> 'integer' OR typeof(height) NOT IN ('integer', 'real') LIMIT 1"},
+    {L"component_attributes", "SELECT component_id FROM component_attributes WHERE typeof(component_id) <> 'integer' "
+                              "OR typeof(parm_set) <> 'integer' LIMIT 1"},
+};
+
 CStoreyRecord ReadStorey(const CSqliteStatement& st)
 {
     CStoreyRecord r;
@@ -246,6 +265,14 @@ int CProjectDatabase::CheckProjectFile(CSqliteConnection& connection, const CStr
         if (!probe.IsValid()) {
             error.Format(L"不是工程数据库文件(缺少数据表或数据列 %s): %s (%s)", t.table, path.GetString(),
                 connection.LastError().GetString());
+            return 0;
+        }
+    }
+    for (const KindCheck& k : kKinds) {
+        CSqliteStatement bad(connection.Get(), k.firstBadRow);
+        if (bad.Step() == 1) {
+            error.Format(L"工程数据库文件的数据不合法(数据表 %s 中 id 为 %s 的行有一列不是数值): %s", k.table,
+                bad.GetText(0).GetString(), path.GetString());
             return 0;
         }
     }

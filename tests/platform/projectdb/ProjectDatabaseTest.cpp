@@ -129,6 +129,15 @@ TEST_F(ProjectDatabaseTest, OpenRefusesFilesThatAreNoProject)
         f.seekp((page - 1) * size);
         f << std::string(static_cast<size_t>(size), '\xFF');
     }
+    // Values of the wrong kind in number columns would read as 0 later;
+    // written past the builder, which refuses them too.
+    const CString textType = PathOf("texttype.db");
+    const CString textHeight = PathOf("textheight.db");
+    ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(L"", textType, error)) << error;
+    ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(L"", textHeight, error)) << error;
+    MakeSqliteFile(textType, "INSERT INTO storeys(id, name, height) VALUES (1, 'a', 3000);"
+                             "INSERT INTO components(id, name, type, storey_id) VALUES (1101, 'b', 'wall', 1);");
+    MakeSqliteFile(textHeight, "INSERT INTO storeys(id, name, height) VALUES (1, 'a', 'high');");
 
     struct Case {
         CString path;
@@ -142,6 +151,8 @@ TEST_F(ProjectDatabaseTest, OpenRefusesFilesThatAreNoProject)
         {noVersion, L"schema_version"},
         {newer, L"不受支持"},
         {damaged, L"已损坏"},
+        {textType, L"components 中 id 为 1101 的行"},
+        {textHeight, L"storeys 中 id 为 1 的行"},
         {CString(Dir().string()), L"不是普通文件"},
         {CString(), L"未指定"},
     };
