@@ -1,6 +1,6 @@
 #include "HostBuiltinCommands.h"
 
-#include "AcEdCommandStack.h"
+#include "acad/AcEdCommandStack.h"
 #include "HostCommandLine.h"
 #include "HostSession.h"
 

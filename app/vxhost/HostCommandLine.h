@@ -17,7 +17,7 @@
 // One command line is active at a time (commands reach it through active()).
 #pragma once
 
-#include "AcEdCommandStack.h"
+#include "acad/AcEdCommandStack.h"
 #include "HostAnswerChannel.h"
 #include "HostScript.h"
 

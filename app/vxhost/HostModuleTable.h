@@ -12,7 +12,7 @@
 // and one more row in the table.
 #pragma once
 
-#include "AcRxEntryPoint.h"
+#include "acad/AcRxEntryPoint.h"
 
 #include "mfc/CString.h"
 

@@ -2,6 +2,8 @@
 
 #include "DeResources.h"
 
+#include "acad/AcApResourceHandleScope.h"
+
 #include "projectdb/ComParmsSet_ParmName.h"
 #include "projectdb/ComponentsContainer.h"
 
@@ -70,4 +72,15 @@ void CDlgLiangVect::OnOK()
         joined += m_bianList[i];
     }
     m_bianStr = joined;
+}
+
+int AskLiangSidesByDialog(int comId, CString& sides)
+{
+    const AcApResourceHandleScope resources(GetDeResourceHandle()); // popped after the dialog is gone
+    CDlgLiangVect dlg;
+    dlg.SetComId(comId);
+    if (dlg.DoModal() != IDOK)
+        return 0;
+    sides = dlg.GetBianStr();
+    return 1;
 }

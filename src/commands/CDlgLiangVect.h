@@ -49,3 +49,10 @@ private:
     CStringArray m_bianList;
     CString m_bianStr;
 };
+
+// The beam-side question of the common layer (DePubFun::AskLiangVect): runs
+// the dialog for the beam component comId with the module's resources
+// current. 1 and sides = the side text on OK; 0 with sides untouched on any
+// other end. The resource handle pushed for the dialog is popped on every
+// way out; an exception from the dialog passes on after that.
+int AskLiangSidesByDialog(int comId, CString& sides);

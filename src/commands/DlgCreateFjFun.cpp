@@ -1,4 +1,5 @@
 #include "DlgCreateFjFun.h"
+#include "common/Stamped.h"
 
 #include "CDlgCreateFj.h"
 #include "DeResources.h"
@@ -55,50 +56,41 @@ int CreateDialogWindow(int show)
 // The three reads, in order; stops at the first that fails.
 int ReadModes(CDlgCreateFj& dlg, int& floorMode, int& ceilingMode, int& wallDeMode)
 {
-    try {
+    return DePubFun::Stamped(kModesReadStamp, [&]() -> int {
         return GetComboSelData(dlg.m_floorMode, floorMode) && GetComboSelData(dlg.m_ceilingMode, ceilingMode)
                 && GetComboSelData(dlg.m_wallDeMode, wallDeMode)
             ? 1
             : 0;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kModesReadStamp);
-        return 0;
-    }
+    });
 }
 
 } // namespace
 
 int ShowDlgCreateFj(int show)
 {
-    try {
+    return DePubFun::Stamped(kShowStamp, [&]() -> int {
         if (CDlgCreateFj* dlg = LiveDialog()) {
             ShowOrHide(*dlg, show);
             return 1;
         }
         return CreateDialogWindow(show);
-    } catch (...) {
-        VxAcutPrintfErrMsg(kShowStamp);
-        return 0;
-    }
+    });
 }
 
 int SetDlgCreateFjVisible(int show)
 {
-    try {
+    return DePubFun::Stamped(kShowStamp, [&]() -> int {
         CDlgCreateFj* dlg = LiveDialog();
         if (!dlg)
             return 0;
         ShowOrHide(*dlg, show);
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kShowStamp);
-        return 0;
-    }
+    });
 }
 
 int CloseDlgCreateFj()
 {
-    try {
+    return DePubFun::Stamped(kShowStamp, [&]() -> int {
         if (g_pDlgCreateFj) {
             if (g_pDlgCreateFj->GetSafeHwnd())
                 g_pDlgCreateFj->DestroyWindow();
@@ -106,37 +98,28 @@ int CloseDlgCreateFj()
             g_pDlgCreateFj = nullptr;
         }
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kShowStamp);
-        return 0;
-    }
+    });
 }
 
 int GetComboSelData(CComboBox& combo, int& data)
 {
-    try {
+    return DePubFun::Stamped(kComboStamp, [&]() -> int {
         const int sel = combo.GetCurSel();
         if (sel < 0)
             return 0; // no item chosen: no mode to hand out
         data = static_cast<int>(combo.GetItemData(sel));
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kComboStamp);
-        return 0;
-    }
+    });
 }
 
 int GetDlgCreateFjModes(int& floorMode, int& ceilingMode, int& wallDeMode)
 {
-    try {
+    return DePubFun::Stamped(kModesStamp, [&]() -> int {
         CDlgCreateFj* dlg = LiveDialog();
         if (!dlg)
             return 0;
         return ReadModes(*dlg, floorMode, ceilingMode, wallDeMode);
-    } catch (...) {
-        VxAcutPrintfErrMsg(kModesStamp);
-        return 0;
-    }
+    });
 }
 
 int GetDlgCreateFjBoundVisible()

@@ -1,4 +1,5 @@
 #include "CShortLineTypeData.h"
+#include "Stamped.h"
 
 #include "TVxAcDbOpenAcTion.h"
 
@@ -15,7 +16,7 @@ constexpr const wchar_t* kStamp = L"\n FILE:DeData 22/4/2008 8:36";
 
 int CShortLineTypeData::ReadFromEnt(const AcDbObjectId& id)
 {
-    try {
+    return DePubFun::Stamped(kStamp, [&]() -> int {
         // Everything is read into a copy, so that a failure leaves this one
         // as it was.
         CShortLineTypeData read(*this);
@@ -35,15 +36,12 @@ int CShortLineTypeData::ReadFromEnt(const AcDbObjectId& id)
         read.m_border = CGeLineOpr::Instance()->CreateBorder(id);
         *this = read;
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kStamp);
-        return 0;
-    }
+    });
 }
 
 int CShortLineTypeData::WriteToEnt(const AcDbObjectId& id)
 {
-    try {
+    return DePubFun::Stamped(kStamp, [&]() -> int {
         if (!id.isValid())
             return 0;
         TVxAcDbOpenAcTion<CVxAcOneLineEnt> guard;
@@ -58,10 +56,7 @@ int CShortLineTypeData::WriteToEnt(const AcDbObjectId& id)
         if (data && data->IsKindOf(RUNTIME_CLASS(OdBGLine)))
             *static_cast<OdBGLine*>(data) = m_bgLine; // values and mode bits
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kStamp);
-        return 0;
-    }
+    });
 }
 
 int CShortLineTypeData::SetComId(int comId)

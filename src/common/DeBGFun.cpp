@@ -1,4 +1,5 @@
 #include "DeBGFun.h"
+#include "Stamped.h"
 
 #include "DePubFun.h"
 #include "DeRelationRecords.h"
@@ -269,7 +270,7 @@ int GetBanBGForAreaDe(const AcDbObjectId& id, int& lean, AcGePoint3d& p1, AcGePo
 int GetBanBGOfEnt(const AcDbObjectId& id, const AcArray<AcDbObjectId>& slabs, int& lean, AcGePoint3d& p1,
                   AcGePoint3d& p2, AcGePoint3d& p3, double& elevation, int top)
 {
-    try {
+    return DePubFun::Stamped(L"\n FILE:DeBGFun 11/12/2008 9:51", [&]() -> int {
         AcDbObjectId slab;
         const int found = IsRoofEnt(id) ? UpdateBanOfRoof(id, slabs, slab) : UpdateBanOfCeiling(id, slabs, slab);
         if (found != 1)
@@ -277,10 +278,7 @@ int GetBanBGOfEnt(const AcDbObjectId& id, const AcArray<AcDbObjectId>& slabs, in
         // A slab without the face asked for gives no plane: report that
         // rather than an elevation of 0.
         return GetEntBGPlane(slab, lean, p1, p2, p3, elevation, top);
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n FILE:%s 11/12/2008 9:51", L"DeBGFun");
-        return 0;
-    }
+    });
 }
 
 int GetEntBGPlane(const AcDbObjectId& id, int& lean, AcGePoint3d& p1, AcGePoint3d& p2, AcGePoint3d& p3,

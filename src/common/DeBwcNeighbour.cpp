@@ -1,4 +1,5 @@
 #include "DeBwcNeighbour.h"
+#include "Stamped.h"
 
 #include "BwcGeometry.h"
 #include "DeLineTouchFinder.h"
@@ -11,21 +12,18 @@ namespace DePubFun {
 
 int FindLineDeAtPoint(const AcGePoint3d& pt, AcDbObjectIdArray& ids)
 {
-    try {
+    return DePubFun::Stamped(L"\n FILE:DePubFun 18/3/2008 14:46", [&]() -> int {
         ids.removeAll();
         // The finder asks for a prototype of the kind searched for; a local
         // one lives for the call only.
         const CVxAcBwc prototype;
         return CDeLineTouchFinder::Instance()->FindLinesEndingAtPoint(pt, &prototype, ids);
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n FILE:DePubFun 18/3/2008 14:46");
-        return 0;
-    }
+    });
 }
 
 int GetBwcNeighbours(const AcDbObjectId& id, AcDbObjectIdArray& list)
 {
-    try {
+    return DePubFun::Stamped(L"\n FILE:DePubFun 18/3/2008 14:37", [&]() -> int {
         if (!id.isValid())
             return 0;
         AcGePoint3d begin, end;
@@ -42,10 +40,7 @@ int GetBwcNeighbours(const AcDbObjectId& id, AcDbObjectIdArray& list)
             }
         }
         return list.isEmpty() ? 0 : 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n FILE:DePubFun 18/3/2008 14:37");
-        return 0;
-    }
+    });
 }
 
 } // namespace DePubFun

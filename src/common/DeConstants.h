@@ -12,8 +12,9 @@
 
 namespace DeConst {
 
-// Names of the relation records kept on entities. Drawings written earlier
-// are read back by these exact texts.
+// Names of the relation records kept on entities, as CStrings: the names of
+// the kernel's record table (qvlogikernel/RelationSlots.h), which also gives
+// the slots. Drawings written earlier are read back by these exact texts.
 extern const CString kFloorOfRelation;   // on a floor: slot 0 its room
 extern const CString kCeilingOfRelation; // on a ceiling: slot 0 its room, slot 1 its slab
 extern const CString kRoofOfRelation;    // on a roof: slot 0 its slab

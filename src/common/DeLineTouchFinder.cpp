@@ -1,4 +1,5 @@
 #include "DeLineTouchFinder.h"
+#include "Stamped.h"
 
 #include "TVxAcDbOpenAcTion.h"
 
@@ -33,7 +34,7 @@ void CDeLineTouchFinder::ReleaseInstance()
 int CDeLineTouchFinder::FindLinesEndingAtPoint(const AcGePoint3d& pt, const AcDbEntity* prototype,
                                                AcDbObjectIdArray& ids)
 {
-    try {
+    return DePubFun::Stamped(L"\n FILE:DePubCls 20/5/2008 16:26", [&]() -> int {
         if (!prototype)
             return 0;
         ids.removeAll();
@@ -43,27 +44,21 @@ int CDeLineTouchFinder::FindLinesEndingAtPoint(const AcGePoint3d& pt, const AcDb
             if (IsLineEndAtPoint(id, pt))
                 ids.append(id);
         return ids.isEmpty() ? 0 : 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n FILE:DePubCls 20/5/2008 16:26");
-        return 0;
-    }
+    });
 }
 
 int CDeLineTouchFinder::IsLineEndAtPoint(const AcDbObjectId& id, const AcGePoint3d& pt)
 {
-    try {
+    return DePubFun::Stamped(L"29/5/2013 17:05", [&]() -> int {
         int which = 3;
         GetLineEndAtPoint(pt, id, which);
         return which == 1 || which == 2 ? 1 : 0;
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"29/5/2013 17:05");
-        return 0;
-    }
+    });
 }
 
 int CDeLineTouchFinder::GetLineEndAtPoint(const AcGePoint3d& pt, const AcDbObjectId& id, int& which)
 {
-    try {
+    return DePubFun::Stamped(L"29/5/2013 17:00", [&]() -> int {
         if (!id.isValid())
             return 0;
         which = 3;
@@ -82,8 +77,5 @@ int CDeLineTouchFinder::GetLineEndAtPoint(const AcGePoint3d& pt, const AcDbObjec
             return 1;
         }
         return 0;
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"29/5/2013 17:00");
-        return 0;
-    }
+    });
 }

@@ -1,4 +1,5 @@
 #include "DeLineTypeDe.h"
+#include "Stamped.h"
 
 #include "CShortLineTypeData.h"
 #include "DeComType.h"
@@ -41,7 +42,7 @@ int IsLineTypeDeComType(int comType)
 int GetLineTypeDeByComType(int comType, std::unique_ptr<DePubCls::CLineTypeBase>& adapter)
 {
     adapter.reset();
-    try {
+    return DePubFun::Stamped(L"\n FILE:DePubFun 22/4/2008 11:07", [&]() -> int {
         switch (comType) {
         case kDeComTiJiao:
         case kDeComWallDe:
@@ -58,11 +59,7 @@ int GetLineTypeDeByComType(int comType, std::unique_ptr<DePubCls::CLineTypeBase>
         default:
             return 0;
         }
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n FILE:DePubFun 22/4/2008 11:07");
-        adapter.reset();
-        return 0;
-    }
+    });
 }
 
 int GetLineTypeDeByComId(int comId, std::unique_ptr<DePubCls::CLineTypeBase>& adapter)
@@ -106,7 +103,7 @@ int GetLineDeDingBG(const AcDbObjectId& id, double& start, double& end, int& slo
 
 int GetDingbgFromAttachEnt(const AcDbObjectId& id, int comId, const CString& parmName, double& start, double& end)
 {
-    try {
+    return DePubFun::Stamped(L"\n FILE:DePubFun 2/6/2008 9:29", [&]() -> int {
         if (!id.isValid())
             return 0;
         int type = -1;
@@ -127,10 +124,7 @@ int GetDingbgFromAttachEnt(const AcDbObjectId& id, int comId, const CString& par
         if (!GetLineTypeDeByComType(type, adapter) || !adapter || !adapter->Init(id))
             return 0;
         return adapter->GetDingbgFromHost(start, end);
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n FILE:DePubFun 2/6/2008 9:29");
-        return 0;
-    }
+    });
 }
 
 void InstallDingbgFromAttachEnt() { SubCallBack::g_pGetDingbgFromAttachEnt = &GetDingbgFromAttachEnt; }

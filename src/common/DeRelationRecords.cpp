@@ -1,4 +1,5 @@
 #include "DeRelationRecords.h"
+#include "Stamped.h"
 
 #include "BwcGeometry.h"
 #include "DeComType.h"
@@ -6,8 +7,6 @@
 #include "DePubFun.h"
 #include "TVxAcDbOpenAcTion.h"
 
-#include "commands/CDlgLiangVect.h"
-#include "commands/DeResources.h"
 
 #include "acad/AcApDocManager.h"
 #include "acdb/AcDbOpen.h"
@@ -192,11 +191,8 @@ bool GetHostLineAndReach(const AcDbObjectId& host, CGeBorder& hostLine, double& 
     return true;
 }
 
-// Pops the module's resource handle when the scope ends, by return or by
-// exception.
-struct ResourceHandlePop {
-    ~ResourceHandlePop() { PopResourceHandle(); }
-};
+// The installed beam-side question (null while the module is not loaded).
+DePubFun::PFN_AskLiangSides g_pAskLiangSides = nullptr;
 
 } // namespace
 
@@ -204,7 +200,7 @@ struct ResourceHandlePop {
 
 int GetComIdForReToFj(const AcDbObjectId& finish, int& comId)
 {
-    try {
+    return DePubFun::Stamped(kRoomStamp, [&]() -> int {
         if (!IsObjectValid(finish))
             return 0;
         RoomSlotOfFinish choice;
@@ -226,17 +222,14 @@ int GetComIdForReToFj(const AcDbObjectId& finish, int& comId)
         if (roomComId <= 0)
             return 0;
         return ZQPubFun::Data::GetDataFromDataServe(roomComId, choice.attr, comId);
-    } catch (...) {
-        VxAcutPrintfErrMsg(kRoomStamp);
-        return 0;
-    }
+    });
 }
 
 // ---- rooms of finishes ------------------------------------------------------------
 
 int GetFjOfDecorate(const AcDbObjectId& finish, AcDbObjectId& room, CString& attr)
 {
-    try {
+    return DePubFun::Stamped(kRoomStamp, [&]() -> int {
         if (!IsObjectValid(finish))
             return 0;
         RoomSlotOfFinish choice;
@@ -250,10 +243,7 @@ int GetFjOfDecorate(const AcDbObjectId& finish, AcDbObjectId& room, CString& att
         if (!record.GetDataFrom(finish))
             return 0;
         return record.GetObjId(choice.slot, room) ? 1 : 0;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kRoomStamp);
-        return 0;
-    }
+    });
 }
 
 void GetFjDeRelation(const AcDbObjectId& room, AcArray<AcDbObjectId>& wallDes, AcDbObjectId& floor,
@@ -313,7 +303,7 @@ int KeepValidRelated(const AcArray<AcDbObjectId>& ids, const CString& record, in
 
 int GetBanOfCeiling(const AcDbObjectId& ceiling, AcDbObjectId& slab)
 {
-    try {
+    return DePubFun::Stamped(kGetBanStamp, [&]() -> int {
         if (!IsObjectValid(ceiling))
             return 0;
         CGjRelate record(RelationSlots::kCeilingRecord, ceiling.database());
@@ -324,15 +314,12 @@ int GetBanOfCeiling(const AcDbObjectId& ceiling, AcDbObjectId& slab)
             return 0;
         slab = stored;
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kGetBanStamp);
-        return 0;
-    }
+    });
 }
 
 int SetBanOfCeiling(const AcDbObjectId& ceiling, const AcDbObjectId& slab)
 {
-    try {
+    return DePubFun::Stamped(kSetBanStamp, [&]() -> int {
         if (!IsObjectValid(ceiling) || !IsObjectValid(slab))
             return 0;
         CGjRelate record(RelationSlots::kCeilingRecord, ceiling.database());
@@ -340,15 +327,12 @@ int SetBanOfCeiling(const AcDbObjectId& ceiling, const AcDbObjectId& slab)
         if (!record.SetObjId(RelationSlots::kCeilingSlabSlot, slab))
             return 0;
         return record.SetDataTo(ceiling);
-    } catch (...) {
-        VxAcutPrintfErrMsg(kSetBanStamp);
-        return 0;
-    }
+    });
 }
 
 int GetBanOfRoof(const AcDbObjectId& roof, AcDbObjectId& slab)
 {
-    try {
+    return DePubFun::Stamped(kGetBanStamp, [&]() -> int {
         if (!IsObjectValid(roof))
             return 0;
         CGjRelate record(RelationSlots::kRoofRecord, roof.database());
@@ -359,25 +343,19 @@ int GetBanOfRoof(const AcDbObjectId& roof, AcDbObjectId& slab)
             return 0; // an erased slab is not handed out
         slab = stored;
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kGetBanStamp);
-        return 0;
-    }
+    });
 }
 
 int SetBanOfRoof(const AcDbObjectId& roof, const AcDbObjectId& slab)
 {
-    try {
+    return DePubFun::Stamped(kSetBanStamp, [&]() -> int {
         if (!IsObjectValid(roof) || !IsObjectValid(slab))
             return 0;
         CGjRelate record(RelationSlots::kRoofRecord, roof.database());
         if (!record.SetObjId(RelationSlots::kRoofSlabSlot, slab))
             return 0;
         return record.SetDataTo(roof);
-    } catch (...) {
-        VxAcutPrintfErrMsg(kSetBanStamp);
-        return 0;
-    }
+    });
 }
 
 int UpdateBanOfCeiling(const AcDbObjectId& ceiling, const AcArray<AcDbObjectId>& candidates, AcDbObjectId& slab)
@@ -545,14 +523,17 @@ int AskLiangVect(const AcDbObjectId& beam, CString& sides)
             return 0;
         comId = liang->GetComId();
     }
-    acDocManagerPtr()->pushResourceHandle(GetDeResourceHandle());
-    ResourceHandlePop pop; // after the dialog is gone, on every way out
-    CDlgLiangVect dlg;
-    dlg.SetComId(comId);
-    if (dlg.DoModal() != IDOK)
+    if (!g_pAskLiangSides)
         return 0;
-    sides = dlg.GetBianStr();
+    CString answer;
+    if (!g_pAskLiangSides(comId, answer))
+        return 0;
+    sides = answer;
     return 1;
 }
+
+void SetAskLiangSidesHook(PFN_AskLiangSides ask) { g_pAskLiangSides = ask; }
+
+PFN_AskLiangSides GetAskLiangSidesHook() { return g_pAskLiangSides; }
 
 } // namespace DePubFun

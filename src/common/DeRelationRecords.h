@@ -154,12 +154,20 @@ int AddLiangDeToLiang(const AcDbObjectId& beam, const AcDbObjectId& liangDe);
 int GetLiangDesOfLiang(const AcDbObjectId& beam, AcArray<AcDbObjectId>& liangDes);
 
 // Asks the user which sides of the beam get a beam finish: the beam-side
-// dialog (CDlgLiangVect) for the beam's component, run modally with the
-// module's resources current. 1 and sides = the dialog's side text
-// ("<side>$1|<side>$0|...") on OK; 0 with sides untouched on any other end,
-// and 0 without a dialog when the id does not open as a beam. The resource
-// handle pushed for the dialog is popped on every way out; an exception
-// from the dialog passes on to the caller after that.
+// question that the module's load installs (SetAskLiangSidesHook) for the
+// beam's component. 1 and sides = the answer's side text
+// ("<side>$1|<side>$0|...") when the user confirmed; 0 with sides untouched
+// on any other end, and 0 without asking when the id does not open as a
+// beam or no question is installed. An exception from the question passes
+// on to the caller.
 int AskLiangVect(const AcDbObjectId& beam, CString& sides);
+
+// The beam-side question itself is a dialog of the commands layer, which
+// sits above this one: the module's load installs the function that runs it
+// and the unload withdraws it (null), as the kernel's callbacks are. It gets
+// the beam's component id and gives 1 and the side text on OK, 0 otherwise.
+using PFN_AskLiangSides = int (*)(int comId, CString& sides);
+void SetAskLiangSidesHook(PFN_AskLiangSides ask);
+PFN_AskLiangSides GetAskLiangSidesHook();
 
 } // namespace DePubFun

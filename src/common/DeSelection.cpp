@@ -1,4 +1,5 @@
 #include "DeSelection.h"
+#include "Stamped.h"
 
 #include "CShowArrWhenQuit.h"
 #include "Stamped.h"
@@ -128,7 +129,7 @@ int SelFloors(AcArray<AcDbObjectId>& ids)
 
 int SelLinesAndArcs(AcArray<AcDbObjectId>& ids, CString prompt, bool singleOnly)
 {
-    try {
+    return DePubFun::StampedOr(kStatusError, L"\n 2/11/2007 10:32", [&]() -> int {
         const CHideVXOsnap noSnaps;
         ids.setLogicalLength(0);
         const std::unique_ptr<resbuf, ResbufRelease> filter(acutBuildList(RTDXF0, L"line,arc", RTNONE));
@@ -145,10 +146,7 @@ int SelLinesAndArcs(AcArray<AcDbObjectId>& ids, CString prompt, bool singleOnly)
         if (status == VxFun::cad::ArxDbgSelSet::kSelected)
             ss.asArray(ids);
         return StatusOf(status);
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n 2/11/2007 10:32");
-        return kStatusError;
-    }
+    });
 }
 
 // ---- turn-up heights ------------------------------------------------------------

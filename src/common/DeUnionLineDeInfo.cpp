@@ -1,4 +1,5 @@
 #include "DeUnionLineDeInfo.h"
+#include "Stamped.h"
 
 #include "CShortLineTypeData.h"
 #include "DeBGFun.h"
@@ -17,7 +18,7 @@ int CUnionLineDeInfo::IsSameType(const GJCls::CUnionLineInfo& other) const
 int CUnionLineDeInfo::GetLineInfo(const AcDbObjectId& id, AcGeLineSeg2d& segment, int& comId, double& topStart,
                                   double& topEnd, double& bottomStart, double& bottomEnd)
 {
-    try {
+    return DePubFun::Stamped(L"\n FILE:DePubCls 16/12/2008 9:20", [&]() -> int {
         AcGePoint3d start, end;
         if (CGeLineOpr::Instance()->GetEndPt(id, start, end) != 1)
             return 0;
@@ -32,10 +33,7 @@ int CUnionLineDeInfo::GetLineInfo(const AcDbObjectId& id, AcGeLineSeg2d& segment
         }
         segment.set(AcGePoint2d(start.x, start.y), AcGePoint2d(end.x, end.y));
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n FILE:%s 16/12/2008 9:20", L"DePubCls");
-        return 0;
-    }
+    });
 }
 
 } // namespace DePubCls

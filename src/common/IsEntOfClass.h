@@ -2,6 +2,7 @@
 #pragma once
 
 #include "acad/AcEdCommandLine.h"
+#include "Stamped.h"
 #include "acdb/AcDbEntity.h"
 #include "acdb/AcDbOpen.h"
 
@@ -21,7 +22,7 @@ int IsEntOfClass(const AcDbObjectId& id, T* /*selector*/ = nullptr)
                 ent->close();
         }
     } open;
-    try {
+    return DePubFun::Stamped(L"24/9/2007 15:17", [&]() -> int {
         if (!id.isValid())
             return 0;
         if (acdbOpenAcDbEntity(open.ent, id, AcDb::kForRead, false) != Acad::eOk) {
@@ -29,8 +30,5 @@ int IsEntOfClass(const AcDbObjectId& id, T* /*selector*/ = nullptr)
             return 0;
         }
         return open.ent->isKindOf(T::desc()) ? 1 : 0;
-    } catch (...) {
-        acutPrintf(L"24/9/2007 15:17");
-        return 0;
-    }
+    });
 }

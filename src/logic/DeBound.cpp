@@ -2,6 +2,7 @@
 // ranked search with its tolerance question, collinear joins,
 // straightening at columns and offsetting to the wall centre lines.
 #include "logic/DeBound.h"
+#include "common/Stamped.h"
 
 #include "logic/JudgePole.h"
 
@@ -37,7 +38,7 @@ namespace {
 
 // The unit named in open-failure reports and in the catch-all stamp.
 const wchar_t* const kUnit = L"DeBound";
-const wchar_t* const kStamp = L"\n FILE:%s 11/12/2008 9:51";
+const wchar_t* const kStamp = L"\n FILE:DeBound 11/12/2008 9:51";
 
 // A side end this close to where the plain side would end was left
 // untrimmed by the joint and gets a half cap.
@@ -55,18 +56,6 @@ const wchar_t* const kNotFoundText =
 const wchar_t* const kInvalidTolText = L"误差值设置无效，请重新设置!";
 const wchar_t* const kSmallerTolText = L"误差比原来小，无法生成！";
 constexpr double kMaxTol = 10.0;
-
-// Runs body; an exception prints the stamp and gives 0.
-template <class Body>
-int Stamped(Body body)
-{
-    try {
-        return body();
-    } catch (...) {
-        VxAcutPrintfErrMsg(kStamp, kUnit);
-        return 0;
-    }
-}
 
 // What an attach object is, for the straightening.
 enum EObjKind { kOther = 0, kWall = 1, kColumnOrOpening = 2 };
@@ -328,7 +317,7 @@ void CDeBound::MergeResults(CGeArea& outer, CArray<CGeArea>& islands)
 
 int CDeBound::FindBoundOnce(const AcGePoint3d& pt, CGeArea& outer, CArray<CGeArea>& islands)
 {
-    return Stamped([&] {
+    return DePubFun::Stamped(kStamp, [&] {
         const int found = FindBoundArea(pt, outer, islands);
         if (found)
             MergeResults(outer, islands);
@@ -359,7 +348,7 @@ int CDeBound::AskLargerTolerance()
 
 int CDeBound::FindBound(const AcGePoint3d& pt, CGeArea& outer, CArray<CGeArea>& islands)
 {
-    return Stamped([&] {
+    return DePubFun::Stamped(kStamp, [&] {
         MakeBorders();
         const int found = FindBoundOnce(pt, outer, islands);
         if (found)
@@ -376,7 +365,7 @@ int CDeBound::FindBound(const AcGePoint3d& pt, CGeArea& outer, CArray<CGeArea>& 
 
 int CDeBound::StraightenAtColumns(CGeArea& area)
 {
-    return Stamped([&] {
+    return DePubFun::Stamped(kStamp, [&] {
         area.Reverse(1);
         CArray<CGeBorder> b;
         area.Get(b);
@@ -572,7 +561,7 @@ int CDeBound::BridgeParallelWalls(const CGeArea& block, CGeBorder& prev, CGeBord
 
 int CDeBound::OffsetArea(CGeArea area, int mode, CGeArea& out, CArray<CGeArea>& rest)
 {
-    return Stamped([&] {
+    return DePubFun::Stamped(kStamp, [&] {
         if (mode == 2) {
             out = area;
             return 1;

@@ -231,16 +231,26 @@ public:
     // How the point-pick floor, ceiling and roof collect boundary objects:
     // 1 in the current view (all boundaries visible), 0 the whole drawing.
     // Written by the command bodies; never reset by a collection.
-    int m_SelectMode = 1;
-    AcArray<AcDbObjectId> m_PoleIds;  // CVxAcPole and derived
-    AcArray<AcDbObjectId> m_WallIds;  // CVxAcWall
-    AcArray<AcDbObjectId> m_BwcIds;   // CVxAcBwc
-    AcArray<AcDbObjectId> m_LiangIds; // CVxAcLiang and the special beams
-    AcArray<AcDbObjectId> m_LineIds;  // AcDbLine and AcDbArc together
-    AcArray<AcDbObjectId> m_MkqIds;   // CVxAcMKQ
+    int GetSelectMode() const { return m_SelectMode; }
+    void SetSelectMode(int mode) { m_SelectMode = mode; }
+    // The boundary objects of the last CollectBoundObjs, in selection order.
+    const AcArray<AcDbObjectId>& GetPoleIds() const { return m_PoleIds; }   // CVxAcPole and derived
+    const AcArray<AcDbObjectId>& GetWallIds() const { return m_WallIds; }   // CVxAcWall
+    const AcArray<AcDbObjectId>& GetBwcIds() const { return m_BwcIds; }     // CVxAcBwc
+    const AcArray<AcDbObjectId>& GetLiangIds() const { return m_LiangIds; } // CVxAcLiang and the special beams
+    const AcArray<AcDbObjectId>& GetLineIds() const { return m_LineIds; }   // AcDbLine and AcDbArc together
+    const AcArray<AcDbObjectId>& GetMkqIds() const { return m_MkqIds; }     // CVxAcMKQ
 
 private:
     CDecorateLogic() = default;
+
+    int m_SelectMode = 1;
+    AcArray<AcDbObjectId> m_PoleIds;
+    AcArray<AcDbObjectId> m_WallIds;
+    AcArray<AcDbObjectId> m_BwcIds;
+    AcArray<AcDbObjectId> m_LiangIds;
+    AcArray<AcDbObjectId> m_LineIds;
+    AcArray<AcDbObjectId> m_MkqIds;
 };
 
 // Deletes the instance, if any, and clears the module's pointer; the next

@@ -18,6 +18,7 @@
 // through the analysis. Its id joins the caller's list right after the
 // append, so a guard over that list (CEraseEnt) erases it on every path.
 #include "DecorateLogic.h"
+#include "common/Stamped.h"
 
 #include "common/DeData.h"
 #include "common/TVxAcDbOpenAcTion.h"
@@ -145,7 +146,7 @@ void AttachTempPolyline(CGeBorder& border, AcArray<AcDbObjectId>& tempIds)
 int CDecorateLogic::AnalyseRoomsOfObjs(const AcArray<AcDbObjectId>& ids, CArray<CGeArea>& areas,
     AcArray<AcDbObjectId>& tempIds)
 {
-    try {
+    return DePubFun::Stamped(L"\n FILE:DecorateLogicRooms 6/3/2008 15:42", [&]() -> int {
         AcArray<AcDbObjectId> walls;
         AcArray<AcDbObjectId> poles;
         ZQPubFun::GetObjsSuitGjOp(kWallOpKind, ids, walls);
@@ -184,10 +185,7 @@ int CDecorateLogic::AnalyseRoomsOfObjs(const AcArray<AcDbObjectId>& ids, CArray<
         }
         areas.Append(rooms);
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n FILE:DecorateLogicRooms 6/3/2008 15:42");
-        return 0;
-    }
+    });
 }
 
 void CDecorateLogic::BuildBorderMap(const AcArray<AcDbObjectId>& walls, BorderMap& map)

@@ -1,4 +1,5 @@
 #include "CDecorateAreaOp.h"
+#include "common/Stamped.h"
 
 #include "common/TVxAcDbOpenAcTion.h"
 
@@ -17,17 +18,14 @@ CDecorateAreaOp::~CDecorateAreaOp() = default;
 
 int CDecorateAreaOp::GetEntComId(const AcDbObjectId& id, int& comId)
 {
-    try {
+    return DePubFun::Stamped(kCatchStamp, [&]() -> int {
         TVxAcDbOpenAcTion<CVxAcEntity> open;
         CVxAcEntity* ent = nullptr;
         if (open.Open(ent, id, AcDb::kForRead, false, kOpenUnit, __LINE__) != Acad::eOk)
             return 0;
         comId = ent->GetComId();
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kCatchStamp);
-        return 0;
-    }
+    });
 }
 
 int CDecorateAreaOp::SetBGPlane(const AcDbObjectId& id, int /*tilted*/, const AcArray<AcGePoint3d>& points)

@@ -203,10 +203,10 @@ protected:
                 if (StoreyOf(from[i]) == storey)
                     to.append(from[i]);
         };
-        keep(logic.m_WallIds, objs.walls);
-        keep(logic.m_PoleIds, objs.poles);
-        keep(logic.m_LiangIds, objs.beams);
-        keep(logic.m_MkqIds, objs.openings);
+        keep(logic.GetWallIds(), objs.walls);
+        keep(logic.GetPoleIds(), objs.poles);
+        keep(logic.GetLiangIds(), objs.beams);
+        keep(logic.GetMkqIds(), objs.openings);
         return objs;
     }
     static int StoreyOf(const AcDbObjectId& id)

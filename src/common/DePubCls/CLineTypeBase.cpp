@@ -1,4 +1,5 @@
 #include "CLineTypeBase.h"
+#include "common/Stamped.h"
 
 #include "common/DeBGFun.h"
 #include "common/DeComType.h"
@@ -51,7 +52,7 @@ int IndexOfName(const CArray<CString>& names, const CString& name)
 // outputs written together, only when both ends have it.
 int HostFaceAtEnds(CLineTypeBase& adapter, const AcDbObjectId& entId, int mode, double& start, double& end)
 {
-    try {
+    return DePubFun::Stamped(kStampHost, [&]() -> int {
         const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(entId);
         if (border.IsNull())
             return 0;
@@ -68,10 +69,7 @@ int HostFaceAtEnds(CLineTypeBase& adapter, const AcDbObjectId& entId, int mode, 
         start = atBegin;
         end = atEnd;
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kStampHost);
-        return 0;
-    }
+    });
 }
 
 } // namespace
@@ -257,7 +255,7 @@ int CLineTypeBase::GetListedDibgName(CString& name) const
 
 int CLineTypeBase::CollectBgParms(CArray<CString>& names, CArray<double>& values, int& derived)
 {
-    try {
+    return DePubFun::Stamped(kStampParms, [&]() -> int {
         derived = 1;
         int topFlag = 1, bottomFlag = 1;
 
@@ -284,17 +282,14 @@ int CLineTypeBase::CollectBgParms(CArray<CString>& names, CArray<double>& values
         if (bottomFlag != 1 || topFlag != 1)
             derived = 0;
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kStampParms);
-        return 0;
-    }
+    });
 }
 
 int CLineTypeBase::ApplyBgParms(const CArray<CString>& names, const CArray<double>& values, int reset)
 {
     if (names.GetSize() == 0 || values.GetSize() != names.GetSize())
         return 0;
-    try {
+    return DePubFun::Stamped(kStampParms, [&]() -> int {
         // Each value is taken under its own name: a list that lacks the top
         // (none was found when collecting) never lends the bottom's value to
         // the top.
@@ -313,16 +308,13 @@ int CLineTypeBase::ApplyBgParms(const CArray<CString>& names, const CArray<doubl
         if (bottom >= 0)
             SetDibg(values[bottom], values[bottom]);
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kStampParms);
-        return 0;
-    }
+    });
 }
 
 int CLineTypeBase::GetDisAttParmsInfo(CString& text)
 {
     text.Empty();
-    try {
+    return DePubFun::Stamped(kStampDisAtt, [&]() -> int {
         CParms parms;
         if (!CComsService::GetGJDisAttParm(comId, parms))
             return 0;
@@ -352,10 +344,7 @@ int CLineTypeBase::GetDisAttParmsInfo(CString& text)
 
         text = parms.GetParmsInfo(CParms::kInfoLines);
         return 1;
-    } catch (...) {
-        VxAcutPrintfErrMsg(kStampDisAtt);
-        return 0;
-    }
+    });
 }
 
 } // namespace DePubCls

@@ -1,4 +1,5 @@
 #include "CWallDe.h"
+#include "common/Stamped.h"
 
 #include "common/DeComType.h"
 #include "common/DePubFun.h"
@@ -26,12 +27,9 @@ int CWallDe::GetDingbgParmName(CString& name)
 
 int CWallDe::GetDibgDataServeName(CString& name)
 {
-    try {
+    return DePubFun::Stamped(L"\n FILE:DePubCls 19/6/2008 14:00", [&]() -> int {
         return ZQPubFun::Data::GetParamNameFromDataServe(comId, GjParam::Zs::strDibg, name);
-    } catch (...) {
-        VxAcutPrintfErrMsg(L"\n FILE:DePubCls 19/6/2008 14:00");
-        return 0;
-    }
+    });
 }
 
 int CWallDe::GetHostId(AcDbObjectId& host) { return DePubFun::GetHostOfWallDe(entId, host); }

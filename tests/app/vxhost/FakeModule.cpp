@@ -1,8 +1,8 @@
 // A module for the host's loading test: registers one command in its own
 // group at init and removes the group at unload, as a real module does.
 #include "acad/AcEdInputService.h"
-#include "vxhost/AcEdCommandStack.h"
-#include "vxhost/AcRxEntryPoint.h"
+#include "acad/AcEdCommandStack.h"
+#include "acad/AcRxEntryPoint.h"
 
 #include <vector>
 

@@ -488,10 +488,25 @@ TEST_F(RelationRecords, AddOfAnUnreadableIdKeepsTheList)
 
 // ---- the beam-side question --------------------------------------------------------------
 
+TEST_F(RelationRecords, AskLiangVectAsksNothingWithoutAnInstalledQuestion)
+{
+    const AcDbObjectId beam = AddBeam();
+    ASSERT_EQ(nullptr, GetAskLiangSidesHook());
+    CString sides = L"unset";
+    EXPECT_EQ(0, AskLiangVect(beam, sides));
+    EXPECT_EQ(CString(L"unset"), sides);
+    EXPECT_EQ(std::wstring::npos, AcEdInputService::instance().uiLog().find(L"219")) << "no dialog ran";
+}
+
 TEST_F(RelationRecords, AskLiangVectBalancesTheResourceHandleOnEveryEnd)
 {
     const AcDbObjectId beam = AddBeam();
     AcEdInputService& input = AcEdInputService::instance();
+    // The module's load installs the dialog as the question.
+    SetAskLiangSidesHook(&AskLiangSidesByDialog);
+    struct Withdraw {
+        ~Withdraw() { SetAskLiangSidesHook(nullptr); }
+    } withdraw;
 
     CDialogAnswer ok;
     ok.idd = 219;

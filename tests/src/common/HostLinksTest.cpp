@@ -36,12 +36,6 @@ protected:
     AcDbDatabase db;
 };
 
-TEST_F(HostLinks, RecordNamesAreTheModulesConstants)
-{
-    EXPECT_EQ(CString(CWallReDe::kWallDeRecord), DeConst::kWallDeOfRelation);
-    EXPECT_EQ(CString(CWallReDe::kBwcRecord), DeConst::kBwcOfRelation);
-}
-
 TEST_F(HostLinks, WallDeHostIsSlotZeroAndKeepsTheRoomSlot)
 {
     const AcDbObjectId finish = Add(), wall = Add(), room = Add(), wall2 = Add();

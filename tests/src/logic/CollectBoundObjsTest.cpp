@@ -40,18 +40,18 @@ protected:
     void ExpectFixtureCollected()
     {
         const CDecorateLogic& l = Logic();
-        EXPECT_EQ(Ids(l.m_WallIds), std::vector<AcDbObjectId>{wall});
-        EXPECT_EQ(Ids(l.m_PoleIds), std::vector<AcDbObjectId>{pole});
-        EXPECT_EQ(Ids(l.m_BwcIds), std::vector<AcDbObjectId>{bwc});
-        EXPECT_EQ(Ids(l.m_LineIds), (std::vector<AcDbObjectId>{line, arc}));
-        EXPECT_EQ(Ids(l.m_LiangIds), (std::vector<AcDbObjectId>{liang, anLiang}));
-        EXPECT_EQ(Ids(l.m_MkqIds), std::vector<AcDbObjectId>{mkq});
+        EXPECT_EQ(Ids(l.GetWallIds()), std::vector<AcDbObjectId>{wall});
+        EXPECT_EQ(Ids(l.GetPoleIds()), std::vector<AcDbObjectId>{pole});
+        EXPECT_EQ(Ids(l.GetBwcIds()), std::vector<AcDbObjectId>{bwc});
+        EXPECT_EQ(Ids(l.GetLineIds()), (std::vector<AcDbObjectId>{line, arc}));
+        EXPECT_EQ(Ids(l.GetLiangIds()), (std::vector<AcDbObjectId>{liang, anLiang}));
+        EXPECT_EQ(Ids(l.GetMkqIds()), std::vector<AcDbObjectId>{mkq});
     }
     int Total()
     {
         const CDecorateLogic& l = Logic();
-        return l.m_WallIds.length() + l.m_PoleIds.length() + l.m_BwcIds.length() + l.m_LineIds.length() +
-            l.m_LiangIds.length() + l.m_MkqIds.length();
+        return l.GetWallIds().length() + l.GetPoleIds().length() + l.GetBwcIds().length() + l.GetLineIds().length() +
+            l.GetLiangIds().length() + l.GetMkqIds().length();
     }
     void AddHiddenLayer(const wchar_t* name, bool off, bool frozen)
     {
@@ -81,7 +81,7 @@ TEST_F(CollectBoundObjs, ClassifiesEachKindInSelectionOrderInBothModes)
         Logic().CollectBoundObjs(mode);
         ExpectFixtureCollected();
     }
-    EXPECT_EQ(1, Logic().m_SelectMode) << "a collection never changes the mode";
+    EXPECT_EQ(1, Logic().GetSelectMode()) << "a collection never changes the mode";
 }
 
 TEST_F(CollectBoundObjs, EveryCallStartsFromEmptyArrays)
@@ -90,8 +90,8 @@ TEST_F(CollectBoundObjs, EveryCallStartsFromEmptyArrays)
     Erase(wall);
     Erase(arc);
     Logic().CollectBoundObjs(0);
-    EXPECT_TRUE(Logic().m_WallIds.isEmpty());
-    EXPECT_EQ(Ids(Logic().m_LineIds), std::vector<AcDbObjectId>{line});
+    EXPECT_TRUE(Logic().GetWallIds().isEmpty());
+    EXPECT_EQ(Ids(Logic().GetLineIds()), std::vector<AcDbObjectId>{line});
     EXPECT_EQ(8 - 2, Total());
 
     // A drawing without boundary objects leaves everything empty.
@@ -110,7 +110,7 @@ TEST_F(CollectBoundObjs, ViewModeMissesWhatLiesOutsideTheView)
     ExpectFixtureCollected();
 
     Logic().CollectBoundObjs(0);
-    EXPECT_EQ(Ids(Logic().m_WallIds), (std::vector<AcDbObjectId>{wall, far}));
+    EXPECT_EQ(Ids(Logic().GetWallIds()), (std::vector<AcDbObjectId>{wall, far}));
 }
 
 TEST_F(CollectBoundObjs, WholeDrawingModeSkipsHiddenLayersOnly)
@@ -125,7 +125,7 @@ TEST_F(CollectBoundObjs, WholeDrawingModeSkipsHiddenLayersOnly)
     (void)off1, (void)frozen, (void)off2;
 
     Logic().CollectBoundObjs(0);
-    EXPECT_EQ(Ids(Logic().m_WallIds), (std::vector<AcDbObjectId>{wall, shown}));
+    EXPECT_EQ(Ids(Logic().GetWallIds()), (std::vector<AcDbObjectId>{wall, shown}));
 }
 
 TEST_F(CollectBoundObjs, BothModesSkipStoreysNotShown)
@@ -136,7 +136,7 @@ TEST_F(CollectBoundObjs, BothModesSkipStoreysNotShown)
     for (int mode : {1, 0}) {
         SCOPED_TRACE(mode);
         Logic().CollectBoundObjs(mode);
-        EXPECT_EQ(Ids(Logic().m_WallIds), (std::vector<AcDbObjectId>{wall, shownStorey}));
+        EXPECT_EQ(Ids(Logic().GetWallIds()), (std::vector<AcDbObjectId>{wall, shownStorey}));
     }
 }
 
@@ -145,18 +145,18 @@ TEST_F(LogicTest, InstanceIsOneObjectUntilDeletedThenFresh)
     CDecorateLogic* first = CDecorateLogic::Instance();
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(first, CDecorateLogic::Instance());
-    EXPECT_EQ(1, first->m_SelectMode);
+    EXPECT_EQ(1, first->GetSelectMode());
 
-    first->m_SelectMode = 0;
-    first->m_WallIds.append(AddWall(0, 1000));
-    first->m_LineIds.append(first->m_WallIds[0]);
+    first->SetSelectMode(0);
+    AddWall(0, 1000);
+    first->CollectBoundObjs(0);
+    ASSERT_EQ(1, first->GetWallIds().length());
     DeleteDecorateLogic();
     DeleteDecorateLogic(); // nothing left to delete: harmless
 
     CDecorateLogic* fresh = CDecorateLogic::Instance();
-    EXPECT_EQ(1, fresh->m_SelectMode);
-    EXPECT_TRUE(fresh->m_WallIds.isEmpty());
-    EXPECT_TRUE(fresh->m_LineIds.isEmpty());
+    EXPECT_EQ(1, fresh->GetSelectMode());
+    EXPECT_TRUE(fresh->GetWallIds().isEmpty());
     EXPECT_EQ(fresh, CDecorateLogic::Instance());
 }
 
