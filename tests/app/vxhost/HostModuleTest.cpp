@@ -47,8 +47,9 @@ TEST(HostModuleTest, LinkedModuleIsLoadedItsCommandsRunAndItIsUnloaded)
 
         NoAnswers answers;
         HostCommandLine line(answers);
+        const int runsBefore = fakeModuleRuns();
         ASSERT_TRUE(line.runScript(HostScript::parse("FAKECMD\n_fakecmd\n"), error)) << error.ToUtf8();
-        EXPECT_EQ(fakeModuleRuns(), 2);
+        EXPECT_EQ(fakeModuleRuns() - runsBefore, 2);
     } // the table unloads what it loaded
     EXPECT_EQ(g_fakeModuleMessages, (std::vector<int>{AcRx::kInitAppMsg, AcRx::kUnloadAppMsg}));
     EXPECT_FALSE(acedRegCmds->lookupCmd(L"FAKECMD").has_value());
