@@ -90,3 +90,14 @@ int IsKindOf(const AcDbObjectId& id, AcRxClass* cls)
 }
 
 } // namespace VxFun::ent
+
+namespace VxFun::cad {
+
+CString Handle2Str(const AcDbHandle& handle)
+{
+    CString text;
+    text.Format(L"%llX", static_cast<unsigned long long>(handle.value()));
+    return text;
+}
+
+} // namespace VxFun::cad

@@ -9,6 +9,7 @@
 
 #include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
+#include "mfc/CString.h"
 
 class AcDbDatabase;
 class AcRxClass;
@@ -46,3 +47,11 @@ AcDbDatabase* GetDbFromId(const AcDbObjectId& id);
 int IsKindOf(const AcDbObjectId& id, AcRxClass* cls);
 
 } // namespace VxFun::ent
+
+namespace VxFun::cad {
+
+// The handle as the host writes it: upper-case hexadecimal, no leading
+// zeros ("0" for the null handle).
+CString Handle2Str(const AcDbHandle& handle);
+
+} // namespace VxFun::cad

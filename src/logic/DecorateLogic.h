@@ -226,6 +226,41 @@ public:
     // parameters' colour and linetype when missing. Always a name.
     CString GetComLayer(int comId, CString defaultLayer);
 
+    // ---- duplicate finishes (DecorateLogicSameDe.cpp) ------------------------
+    //
+    // A finish duplicates another of its kind when both lie on one storey on
+    // the same outline (area finishes, within 1.0) or the same border (line
+    // finishes, within 1.0, either direction); with the elevation check both
+    // must also be level at one elevation (area: the plane, line: the tops;
+    // a finish without one counts as 0). Duplicates are erased through
+    // EraseFjWithRelated, so a room takes its listed finishes with it.
+    // Nothing is printed on the command line.
+
+    // 1 when a finish of tested duplicates one of reference; with erase,
+    // the duplicates among tested are erased (tested itself is a const
+    // list). A tilted finish under the check, and a tested finish whose
+    // outline cannot be read, are never duplicates.
+    int FindSameAreaDe(const AcArray<AcDbObjectId>& reference, const AcArray<AcDbObjectId>& tested, int checkElev,
+                       int erase);
+    // The same for line finishes; 0 at once for an empty reference. With
+    // erase the duplicates are first removed from tested, then erased. A
+    // finish whose tops differ at its ends is never a duplicate under the
+    // check; a finish without a border never is.
+    int FindSameLineDe(const AcArray<AcDbObjectId>& reference, AcArray<AcDbObjectId>& tested, int checkElev,
+                       int erase);
+    // The new finishes ids against the existing ones of an operation kind
+    // (10 rooms, 9 floors, 8 ceilings, 7 roofs; for lines 5, 6, 11, 87) in
+    // the database of ids[0], the new ids left out. mode 0: test only; 1:
+    // the new duplicates are erased (the line forms also drop them from
+    // ids); any other mode: the existing duplicates are erased. 0 for empty
+    // ids, no database or no existing finish; else the test's answer.
+    int RemoveSameAreaDe(int kind, const AcArray<AcDbObjectId>& ids, int checkElev, int mode);
+    int RemoveSameAreaDeOfEnt(int kind, AcDbObjectId id, int checkElev, int mode);
+    int RemoveSameLineDe(int kind, AcArray<AcDbObjectId>& ids, int checkElev, int mode);
+    int RemoveSameLineDeOfEnt(int kind, AcDbObjectId id, int checkElev, int mode);
+    // RemoveSameLineDe with the existing finishes of the component types.
+    int RemoveSameDeOfComType(const AcArray<int>& comTypes, AcArray<AcDbObjectId>& ids, int checkElev, int mode);
+
     // ---- state ----------------------------------------------------------------
 
     // How the point-pick floor, ceiling and roof collect boundary objects:
