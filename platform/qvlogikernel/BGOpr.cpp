@@ -1,5 +1,6 @@
 #include "BGOpr.h"
 
+#include "vxcadbase/GePrecision.h"
 #include "CGjRelate.h"
 #include "PoleReDe.h"
 #include "RelationSlots.h"
@@ -151,9 +152,9 @@ Plane3 LevelOver(const AcArray<AcGePoint3d>& footprint, double z)
         x1 = i ? std::max(x1, q.x) : q.x;
         y1 = i ? std::max(y1, q.y) : q.y;
     }
-    if (x1 - x0 < 1e-6)
+    if (x1 - x0 < GePrecision::kExactTol)
         x1 = x0 + kSpan;
-    if (y1 - y0 < 1e-6)
+    if (y1 - y0 < GePrecision::kExactTol)
         y1 = y0 + kSpan;
     return Plane3{{AcGePoint3d(x0, y0, z), AcGePoint3d(x1, y0, z), AcGePoint3d(x0, y1, z)}};
 }
@@ -163,7 +164,7 @@ Plane3 LevelOver(const AcArray<AcGePoint3d>& footprint, double z)
 Plane3 AlongLine(const AcGePoint3d& start, const AcGePoint3d& end, double zs, double ze)
 {
     AcGeVector3d along(end.x - start.x, end.y - start.y, 0.0);
-    if (along.length() < 1e-9)
+    if (along.length() < GePrecision::kMinTol)
         return LevelOver(AcArray<AcGePoint3d>{start}, zs);
     along = along.normal();
     const AcGeVector3d across(-along.y * kSpan, along.x * kSpan, 0.0);
@@ -333,7 +334,7 @@ void DescribeSlab(const Facts& f, const Storey& st, CEntBG& bg)
         thickness = 0.0;
     const AcGePlane plane(top.p[0], top.p[1], top.p[2]);
     const double nz = plane.isValid() ? std::fabs(plane.normal().z) : 1.0;
-    if (nz < 1e-9)
+    if (nz < GePrecision::kVerticalNormal)
         return; // a vertical face has no bottom below it
     Plane3 bottom = top;
     for (AcGePoint3d& p : bottom.p)

@@ -1,5 +1,6 @@
 #include "CAreaOprFast.h"
 
+#include "vxcadbase/GePrecision.h"
 #include "CGeLineOpr.h"
 #include "VxFunGeo.h"
 #include "VxKernelOpen.h"
@@ -42,7 +43,7 @@ CArray<CGeArea> BodiesAround(const AcGePoint3d& pt, const CArray<CGeBorder>& bor
         CGeArea body;
         if (!ZQPubFun::GetActualBound(id, body))
             continue;
-        const AcDbExtents e = body.GetGeomExtents(1e-6);
+        const AcDbExtents e = body.GetGeomExtents(GePrecision::kExactTol);
         if (pt.x >= e.minPoint().x && pt.x <= e.maxPoint().x && pt.y >= e.minPoint().y && pt.y <= e.maxPoint().y)
             bodies.Add(body);
     }

@@ -19,6 +19,7 @@
 // with no area; 0 means an internal failure or unusable input.
 #pragma once
 
+#include "vxcadbase/GePrecision.h"
 #include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
 #include "acge/AcGePoint3d.h"
@@ -29,7 +30,7 @@ class AcDbPolyline;
 
 class CAreaOprFast {
 public:
-    static constexpr double kDefaultTol = 1.0;
+    static constexpr double kDefaultTol = GePrecision::kPointTol;
 
     // The closed region holding pt among the borders (split or not; they
     // are noded here with tol), and the outer outlines of the islands

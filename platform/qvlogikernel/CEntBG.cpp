@@ -1,5 +1,6 @@
 #include "CEntBG.h"
 
+#include "vxcadbase/GePrecision.h"
 #include "vxcadbase/vxcommon.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 namespace {
 
 // Surface points closer than this in height count as level.
-constexpr double kLevelTol = 1e-6;
+constexpr double kLevelTol = GePrecision::kExactTol;
 
 bool IsLevel(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3)
 {
@@ -43,7 +44,7 @@ bool CEntBG::IsUsable(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePo
     if (!plane.isValid())
         return IsLevel(p1, p2, p3);
     double z = 0.0;
-    return plane.elevationAt(p1.x, p1.y, z) && std::fabs(plane.normal().z) > 1e-9;
+    return plane.elevationAt(p1.x, p1.y, z) && std::fabs(plane.normal().z) > GePrecision::kVerticalNormal;
 }
 
 bool CEntBG::ElevationAt(const Surface& s, double x, double y, double& z)

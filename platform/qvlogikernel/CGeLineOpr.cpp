@@ -1,5 +1,6 @@
 #include "CGeLineOpr.h"
 
+#include "vxcadbase/GePrecision.h"
 #include "VxKernelOpen.h"
 
 #include "acdb/AcDbArc.h"
@@ -30,10 +31,10 @@ namespace {
 using Interval = std::pair<double, double>;
 
 // Width of a back-and-forth edge pair that still counts as a spike.
-constexpr double kSpikeWidth = 1e-3;
+constexpr double kSpikeWidth = GePrecision::kSpikeWidth;
 // Snapping tolerance of the loop search in DealWithSelfIntersect: small, so
 // that a cleaned outline keeps its vertices.
-constexpr double kLoopTol = 1e-3;
+constexpr double kLoopTol = GePrecision::kSpikeWidth;
 
 AcGePoint2d P2(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
 
@@ -180,7 +181,7 @@ bool IsBackTrack(const CGeBorder& a, const CGeBorder& b)
     if (!OnCarrier(a.Curve(), b, kSpikeWidth))
         return false;
     const AcGeVector3d va = a.GetVectorEnd(), vb = b.GetVectorBegin();
-    return va.x * vb.x + va.y * vb.y < -std::cos(1e-3);
+    return va.x * vb.x + va.y * vb.y < -std::cos(GePrecision::kFineParallelAngle);
 }
 
 // a and b carry the same host and continue one another on one track.
@@ -234,7 +235,7 @@ void ArcBorders(const AcDbArc& arc, CArray<CGeBorder>& out)
     if (!(r > 0.0))
         return;
     const auto at = [&](double a) { return AcGePoint3d(c.x + r * std::cos(a), c.y + r * std::sin(a), c.z); };
-    if (total >= 2.0 * std::numbers::pi - 1e-9) {
+    if (total >= 2.0 * std::numbers::pi - GePrecision::kSameAngle) {
         out.Add(CGeBorder(at(a0), at(a0 + std::numbers::pi), 1.0));
         out.Add(CGeBorder(at(a0 + std::numbers::pi), at(a0), 1.0));
         return;
@@ -254,7 +255,7 @@ std::int64_t CGeLineOpr::WidthTag(double width)
 {
     if (!std::isfinite(width) || width <= 0.0 || width > 9.0e15)
         return 0;
-    return static_cast<std::int64_t>(std::floor(width + 1e-6));
+    return static_cast<std::int64_t>(std::floor(width + GePrecision::kExactTol));
 }
 
 // ---- borders of objects ------------------------------------------------------
@@ -502,7 +503,7 @@ int CGeLineOpr::DealWithSelfIntersect(CGeArea& area) const
 {
     if (area.GetCount() < 1)
         return 0;
-    if (area.CheckLegal(1e-6))
+    if (area.CheckLegal(GePrecision::kExactTol))
         return 1;
     const double signedArea = area.GetSignedArea();
     CArray<CGeArea> loops;
@@ -525,7 +526,7 @@ int CGeLineOpr::DealWithSelfIntersect(AcDbPolyline& pl) const
     CGeArea area;
     if (!area.ResignFrom(pl))
         return 0;
-    if (area.CheckLegal(1e-6))
+    if (area.CheckLegal(GePrecision::kExactTol))
         return 1;
     if (!DealWithSelfIntersect(area))
         return 0;

@@ -29,6 +29,7 @@
 // The operator keeps no state; Instance() gives the one object.
 #pragma once
 
+#include "vxcadbase/GePrecision.h"
 #include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
 #include "acge/AcGePoint3d.h"
@@ -73,13 +74,13 @@ public:
     // they overlap (something was cut off), 0 when not (cand itself is
     // appended as the one piece).
     int Subtract(const CGeBorder& cand, const CGeBorder& cutter, CArray<CGeBorder>& pieces,
-                 double tol = 1.0) const;
+                 double tol = GePrecision::kPointTol) const;
 
     // ---- parallel tests ------------------------------------------------------
 
     // Lines: directions within ang radians, either sense. Arcs: concentric
     // within tol. A line and an arc, or a null border, are never parallel.
-    bool IsParallel(const CGeBorder& a, const CGeBorder& b, double ang, double tol = 1.0) const;
+    bool IsParallel(const CGeBorder& a, const CGeBorder& b, double ang, double tol = GePrecision::kPointTol) const;
     // By chord direction (begin to end), either sense, lines and arcs alike.
     bool IsParallelByPts(const CGeBorder& a, const CGeBorder& b, double ang) const;
 
@@ -108,7 +109,7 @@ public:
     // one line or circle, an end within tol of an end, become one border
     // (attach object and tags of the first piece in list order). out is
     // replaced. Returns the number of borders in out.
-    int JoinEntOfSametype(const CArray<CGeBorder>& borders, CArray<CGeBorder>& out, double tol = 1.0) const;
+    int JoinEntOfSametype(const CArray<CGeBorder>& borders, CArray<CGeBorder>& out, double tol = GePrecision::kPointTol) const;
     // Joins a chain across columns. chain: borders in order, from which the
     // borders lying in columns were taken out; poles: those borders. Two
     // consecutive chain borders (the last and the first too, when the
@@ -121,7 +122,7 @@ public:
     // the end when they touch none). Column borders consumed by a join are
     // dropped. out is replaced. Returns the number of borders in out.
     int JoinEntWithSameAttach(const CArray<CGeBorder>& chain, const CArray<CGeBorder>& poles,
-                              CArray<CGeBorder>& out, double tol = 1.0) const;
+                              CArray<CGeBorder>& out, double tol = GePrecision::kPointTol) const;
 
     // ---- candidates ----------------------------------------------------------
 
@@ -129,7 +130,7 @@ public:
     // indexes of the other borders whose boxes, widened by pad, overlap its
     // own, in increasing order. map is replaced. Returns the number of keys.
     int GetBorderInPerhaps(const CArray<CGeBorder>& borders, std::map<int, AcArray<int>>& map,
-                           double pad = 1.0) const;
+                           double pad = GePrecision::kPointTol) const;
 
 private:
     CGeLineOpr() = default;

@@ -1,5 +1,6 @@
 #include "CGjBanOp.h"
 
+#include "vxcadbase/GePrecision.h"
 #include "VxKernelHostOps.h"
 #include "VxKernelOpen.h"
 
@@ -12,7 +13,7 @@ namespace {
 // The family of slab component types (401 to 499).
 constexpr int kBanComTypeFamily = 4;
 // Heights closer than this are one level.
-constexpr double kLevelTol = 1e-6;
+constexpr double kLevelTol = GePrecision::kExactTol;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "CGjOp.h"
 
+#include "vxcadbase/GePrecision.h"
 #include "VxKernelOpen.h"
 #include "ZQPubFun.h"
 
@@ -19,7 +20,7 @@ IMPLEMENT_DYNAMIC(CGjOp, CObject)
 namespace {
 
 // Vertices closer than this are one point when the ring is closed.
-constexpr double kRingCloseTol = 1e-6;
+constexpr double kRingCloseTol = GePrecision::kExactTol;
 
 int TransformEntity(const AcDbObjectId& id, const AcGeMatrix3d& m)
 {
@@ -289,7 +290,7 @@ int CGjOp::SelEntInMyBoundary(const AcDbObjectId& id, AcDbObjectIdArray& selecte
         // The centre in plan, at the boundary's elevation.
         const AcGePoint3d c((ext.minPoint().x + ext.maxPoint().x) / 2.0, (ext.minPoint().y + ext.maxPoint().y) / 2.0,
                             boundary.elevation());
-        if (area.IsPtIn(c, 1.0)) {
+        if (area.IsPtIn(c, GePrecision::kPointTol)) {
             selected.append(all[i]);
             found = 1;
         }

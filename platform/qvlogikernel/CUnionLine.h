@@ -13,6 +13,7 @@
 // the caller's.
 #pragma once
 
+#include "vxcadbase/GePrecision.h"
 #include "CUnionLineInfo.h"
 
 #include "acdb/AcArray.h"
@@ -45,7 +46,7 @@ public:
     // Joins the records into runs; each run is held by its lowest record
     // (in Init order) and the runs keep that order. 1 when there were
     // records, else 0.
-    int DoUnion(double tol = 1.0);
+    int DoUnion(double tol = GePrecision::kPointTol);
     // Appends one new selection record per run (the first line's id, the
     // run's component id and all its line ids); the caller owns them.
     // Returns the number appended.

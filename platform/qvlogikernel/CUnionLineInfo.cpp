@@ -1,5 +1,6 @@
 #include "CUnionLineInfo.h"
 
+#include "vxcadbase/GePrecision.h"
 #include "BGOpr.h"
 #include "CGeLineOpr.h"
 #include "ZQPubFun.h"
@@ -14,7 +15,7 @@ namespace GJCls {
 namespace {
 
 // Length below which a segment has no direction.
-constexpr double kNoLength = 1e-9;
+constexpr double kNoLength = GePrecision::kMinTol;
 
 // Distance of p from the infinite line through seg (seg not degenerate).
 double DistToCarrier(const AcGeLineSeg2d& seg, const AcGePoint2d& p)

@@ -5,6 +5,7 @@
 // function opens the entity for read and closes it before it returns.
 #pragma once
 
+#include "vxcadbase/GePrecision.h"
 #include "acdb/AcDbObjectId.h"
 #include "acge/AcGePoint3d.h"
 
@@ -13,5 +14,5 @@ public:
     // 1 when pt lies outside the entity's bound and farther than tol from
     // it; 0 when inside or within tol of the outline. An entity without a
     // closed bound (or an id that does not open) has no inside: 1.
-    static int IsPtOut(const AcGePoint3d& pt, const AcDbObjectId& id, double tol = 1.0);
+    static int IsPtOut(const AcGePoint3d& pt, const AcDbObjectId& id, double tol = GePrecision::kPointTol);
 };

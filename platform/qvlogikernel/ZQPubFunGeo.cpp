@@ -1,5 +1,6 @@
 #include "ZQPubFunGeo.h"
 
+#include "vxcadbase/GePrecision.h"
 #include "CGeLineOpr.h"
 #include "VxKernelOpen.h"
 
@@ -21,7 +22,7 @@
 namespace {
 
 // Touching "exactly" still allows for the rounding of trimmed joints.
-constexpr double kTouchTol = 1e-6;
+constexpr double kTouchTol = GePrecision::kExactTol;
 
 // What a touch query compares: an entity's or a polyline's outline
 // borders, with the region they enclose when they close one.
@@ -45,7 +46,7 @@ bool IsClosedBody(const AcDbPolyline& pl)
         pl.getPointAt(n - 1, b);
         closed = a.distanceTo(b) <= kTouchTol;
     }
-    return closed && std::fabs(pl.signedArea()) > 1e-9;
+    return closed && std::fabs(pl.signedArea()) > GePrecision::kMinTol;
 }
 
 void FinishBody(Body& body)
@@ -79,7 +80,7 @@ Body BodyOfPolyline(const AcDbPolyline& pl)
         arcs = arcs || b != 0.0;
     }
     CGeArea area;
-    if ((pl.numVerts() >= 3 || (pl.numVerts() == 2 && arcs)) && area.ResignFrom(pl) && area.GetArea() > 1e-9) {
+    if ((pl.numVerts() >= 3 || (pl.numVerts() == 2 && arcs)) && area.ResignFrom(pl) && area.GetArea() > GePrecision::kMinTol) {
         for (const CGeBorder& b : area.GetBorders())
             if (!b.IsNull())
                 body.borders.Add(b);
@@ -211,7 +212,7 @@ int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline)
             if (!opening->GetBoundWithPt(body, ref))
                 return 0;
             AcDbPolyline hole, united;
-            if (opening->GetSpecialHolePly(ref, hole) && CGeAreaSub::Union(body, hole, united, 1.0))
+            if (opening->GetSpecialHolePly(ref, hole) && CGeAreaSub::Union(body, hole, united, GePrecision::kPointTol))
                 body.copyGeometryFrom(united);
         } else if (const auto* vx = CVxAcEntity::cast(e)) {
             if (!vx->GetBound(body))

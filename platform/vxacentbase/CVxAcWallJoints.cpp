@@ -1,5 +1,6 @@
 #include "CVxAcWallJoints.h"
 
+#include "vxcadbase/GePrecision.h"
 #include "CVxAcTrimableEnt.h"
 #include "acdb/AcDbOpen.h"
 #include "vxcadbase/GeBoxGrid.h"
@@ -18,12 +19,12 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Share of the thinner wall's thickness that also counts as touching.
 constexpr double kThicknessShare = 0.01;
 // Rays closer than this (radians) to one line are a straight continuation.
-constexpr double kParallelAngle = 1e-3;
+constexpr double kParallelAngle = GePrecision::kFineParallelAngle;
 // A mitre point may lie at most this many times farther from the node than
 // the mitre of two walls of the thicker wall's thickness at the same angle.
 constexpr double kMitreReach = 2.0;
 // Trimmed points closer than this count as unchanged (no rewrite).
-constexpr double kSamePoint = 1e-9;
+constexpr double kSamePoint = GePrecision::kMinTol;
 
 using ESide = CVxAcTrimableEnt::ESide_T;
 constexpr ESide kSides[2] = {CVxAcTrimableEnt::ESide_Left, CVxAcTrimableEnt::ESide_Right};
@@ -228,7 +229,7 @@ void StoreySolver::ClusterEnds()
         return e % 2 == 0 ? w.centre.GetBeginPt() : w.centre.GetEndPt();
     };
     std::vector<vxgeo::GeBox> boxes(2 * n, vxgeo::GeBox{1, 1, 0, 0});
-    const double r = m_maxJoinTol / 2.0 * (1.0 + 1e-9);
+    const double r = m_maxJoinTol / 2.0 * (1.0 + GePrecision::kRelJoinMargin);
     for (int e = 0; e < 2 * n; ++e) {
         if (!m_walls[e / 2].usable)
             continue;

@@ -42,6 +42,7 @@
 // beyond its own working copies.
 #pragma once
 
+#include "vxcadbase/GePrecision.h"
 #include "acdb/AcDbDatabase.h"
 #include "acdb/AcDbObjectId.h"
 
@@ -51,7 +52,7 @@ class CVxAcWallJoints {
 public:
     // Storey filter meaning every storey (each joined on its own).
     static constexpr int kAllStoreys = INT_MIN;
-    static constexpr double kDefaultTolerance = 1.0;
+    static constexpr double kDefaultTolerance = GePrecision::kPointTol;
 
     explicit CVxAcWallJoints(double tolerance = kDefaultTolerance);
 

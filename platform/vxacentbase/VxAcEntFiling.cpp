@@ -1,5 +1,6 @@
 #include "VxAcEntFiling.h"
 
+#include "vxcadbase/GePrecision.h"
 #include "acdb/AcDbJsonFiler.h"
 #include "acdb/AcGiWorldDraw.h"
 #include "vxacentdata/OdBGData.h"
@@ -168,7 +169,7 @@ AcGePoint3d LabelPoint(const AcDbPolyline& pl)
         sx += p.x;
         sy += p.y;
     }
-    if (std::fabs(a) > 1e-9)
+    if (std::fabs(a) > GePrecision::kMinTol)
         return AcGePoint3d(cx / (3.0 * a), cy / (3.0 * a), pl.elevation());
     return AcGePoint3d(sx / n, sy / n, pl.elevation());
 }

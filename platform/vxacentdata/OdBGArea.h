@@ -3,6 +3,7 @@
 // component, the slab or the storey), and IsLean when the plane is tilted.
 #pragma once
 
+#include "vxcadbase/GePrecision.h"
 #include "OdBGData.h"
 #include "acge/AcGePoint3d.h"
 
@@ -10,7 +11,7 @@ class OdBGArea : public OdBGData {
     DECLARE_DYNAMIC(OdBGArea)
 public:
     // Heights closer than this count as equal when telling a tilted plane.
-    static constexpr double kLevelTol = 1e-6;
+    static constexpr double kLevelTol = GePrecision::kExactTol;
 
     OdBGArea() = default;
     OdBGArea(const OdBGArea&) = default;

@@ -1,5 +1,6 @@
 #include "AreaOpr.h"
 
+#include "GePrecision.h"
 #include "GeAreaBoolean.h"
 #include "GeCurve.h"
 
@@ -29,7 +30,7 @@ bool AppendOnTrack(CGeBorder& a, const CGeBorder& b, double tol)
         if ((ca.sweep > 0) != (cb.sweep > 0) || ca.center.distanceTo(cb.center) > tol ||
             std::fabs(ca.radius - cb.radius) > tol)
             return false;
-        if (std::fabs(ca.sweep) + std::fabs(cb.sweep) >= 2.0 * M_PI - 1e-9)
+        if (std::fabs(ca.sweep) + std::fabs(cb.sweep) >= 2.0 * M_PI - GePrecision::kSameAngle)
             return false;
     } else {
         // b's far end on a's line and the path going on forward.

@@ -3,6 +3,7 @@
 // operations of areas (exact on arcs, see GeAreaBoolean).
 #pragma once
 
+#include "GePrecision.h"
 #include "CGeArea.h"
 
 class AcDbPolyline;
@@ -10,7 +11,7 @@ class AcDbPolyline;
 namespace AreaOpr {
 
 // Tolerance of the boolean operations when the caller gives none.
-inline constexpr double kBooleanTol = 1e-6;
+inline constexpr double kBooleanTol = GePrecision::kExactTol;
 
 // One border per polyline segment, in order (a closed polyline gives one
 // per vertex, an open one one fewer); zero-length segments give null
@@ -24,7 +25,7 @@ int GetBorderFrom(const AcDbPolyline& pl, CArray<CGeBorder>& borders);
 // turned round. Each joined border keeps the attach object and tags of its
 // first piece in list order; borders keep the order of their first pieces.
 // out is cleared first. Returns the number of borders in out.
-int JoinBorder(const CArray<CGeBorder>& pieces, CArray<CGeBorder>& out, double tol = 1e-6);
+int JoinBorder(const CArray<CGeBorder>& pieces, CArray<CGeBorder>& out, double tol = GePrecision::kExactTol);
 
 // s = k projected onto the track of base: from the foot of k's begin to the
 // foot of k's end on base's line or circle, in k's direction of travel,

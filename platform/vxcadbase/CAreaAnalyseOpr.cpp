@@ -1,5 +1,6 @@
 #include "CAreaAnalyseOpr.h"
 
+#include "GePrecision.h"
 #include "GeBoxGrid.h"
 #include "GeFaceBuilder.h"
 #include "GeLocalFrame.h"
@@ -54,12 +55,12 @@ void JoinPieces(std::vector<RingPiece>& ring)
                 ok = true;
             } else {
                 const double sweep = q.curve.sweep + p.curve.sweep;
-                if (std::fabs(sweep) < 2.0 * M_PI - 1e-6 && (q.curve.sweep > 0) == (p.curve.sweep > 0)) {
+                if (std::fabs(sweep) < 2.0 * M_PI - GePrecision::kArcMergeSlack && (q.curve.sweep > 0) == (p.curve.sweep > 0)) {
                     joined = GeCurve(q.curve.p0, p.curve.p1, std::tan(sweep / 4.0));
                     ok = joined.arc;
                 }
             }
-            const double hair = 1e-9 * std::max(1.0, joined.Length());
+            const double hair = GePrecision::kRelLength * std::max(1.0, joined.Length());
             if (ok && joined.Distance(p.curve.p0) <= hair) {
                 q.curve = joined;
                 continue;
@@ -94,14 +95,14 @@ CAreaAnalyseOpr::CAreaAnalyseOpr(double tol) : m_impl(std::make_unique<Impl>()) 
 
 CAreaAnalyseOpr::~CAreaAnalyseOpr() = default;
 
-void CAreaAnalyseOpr::SetTol(double tol) { m_tol = tol >= 1e-9 ? tol : 1e-9; }
+void CAreaAnalyseOpr::SetTol(double tol) { m_tol = tol >= GePrecision::kMinTol ? tol : GePrecision::kMinTol; }
 
 void CAreaAnalyseOpr::SetBodies(const CArray<CGeArea>& bodies)
 {
     m_bodies = bodies;
     std::vector<GeBox> boxes;
     for (const CGeArea& a : m_bodies) {
-        const AcDbExtents e = a.GetGeomExtents(1e-6);
+        const AcDbExtents e = a.GetGeomExtents(GePrecision::kExactTol);
         boxes.push_back(GeBox{e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y});
     }
     m_bodyIndex = std::make_unique<GeBoxGrid>();
@@ -260,7 +261,7 @@ int CAreaAnalyseOpr::GetBoundArea(const AcGePoint3d& pt, CGeArea& outer, CArray<
         std::vector<int> cand;
         m_bodyIndex->QueryPoint(pt.x, pt.y, cand);
         for (int i : cand)
-            if (m_bodies[i].IsPtIn(pt, 1e-6))
+            if (m_bodies[i].IsPtIn(pt, GePrecision::kExactTol))
                 return 0;
     }
     const AcGePoint2d p = im.frame->ToLocal(pt);

@@ -38,6 +38,7 @@
 // it answers any number of point queries after one Build.
 #pragma once
 
+#include "GePrecision.h"
 #include "CGeArea.h"
 #include "CGeBorder.h"
 
@@ -50,7 +51,7 @@ class GeBoxGrid;
 
 class CAreaAnalyseOpr {
 public:
-    static constexpr double kDefaultTol = 1.0;
+    static constexpr double kDefaultTol = GePrecision::kPointTol;
 
     struct Report {
         int inputCount = 0;

@@ -19,18 +19,19 @@
 // borders collected with AppendToCorrect.
 #pragma once
 
+#include "GePrecision.h"
 #include "CGeBorder.h"
 
 class CBorderBreaker {
 public:
-    static constexpr double kDefaultTol = 1.0;
+    static constexpr double kDefaultTol = GePrecision::kPointTol;
 
     CBorderBreaker() = default;
     explicit CBorderBreaker(double tol) { SetTol(tol); }
     virtual ~CBorderBreaker() = default;
 
     // Tolerance in drawing units (at least 1e-9).
-    void SetTol(double tol) { m_tol = tol >= 1e-9 ? tol : 1e-9; }
+    void SetTol(double tol) { m_tol = tol >= GePrecision::kMinTol ? tol : GePrecision::kMinTol; }
     double GetTol() const { return m_tol; }
 
     // Collects borders (appended after those collected before).

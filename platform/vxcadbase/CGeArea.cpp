@@ -1,5 +1,6 @@
 #include "CGeArea.h"
 
+#include "GePrecision.h"
 #include "GeCurve.h"
 #include "GePredicates.h"
 
@@ -181,7 +182,7 @@ bool CGeArea::GetInnerPoint(AcGePoint3d& pt) const
         for (int i = 0; i + 1 < xs.length(); ++i) {
             const AcGePoint3d m((xs[i].x + xs[i + 1].x) / 2, y, z);
             const double w = xs[i + 1].x - xs[i].x;
-            if (w > bestW && !IsPtOn(m, w * 1e-6) && WindingNumber(m) != 0) {
+            if (w > bestW && !IsPtOn(m, w * GePrecision::kRelProbe) && WindingNumber(m) != 0) {
                 bestW = w;
                 pt = m;
                 found = true;
@@ -202,9 +203,9 @@ int CGeArea::GetBorderRelation(const CGeBorder& border, double tol) const
         return WindingNumber(p) != 0 ? 0 : 2;
     }
     AcGePoint3dArray cuts;
-    IntersectWith(border, cuts, 1e-9);
+    IntersectWith(border, cuts, GePrecision::kMinTol);
     CArray<CGeBorder> pieces;
-    border.Split(cuts, pieces, 1e-9);
+    border.Split(cuts, pieces, GePrecision::kMinTol);
     bool allOn = true;
     for (const CGeBorder& piece : pieces) {
         bool pieceOn = true, pieceOut = false;
@@ -246,7 +247,7 @@ int CGeArea::IntersectWith(const CGeBorder& border, AcGePoint3dArray& pts, doubl
         AcGePoint3dArray tmp;
         border.IntersectWith(b, tmp, tol);
         for (const AcGePoint3d& p : tmp)
-            AppendUnique(found, border.GetParamAtPoint(p), p, std::max(tol, 1e-9));
+            AppendUnique(found, border.GetParamAtPoint(p), p, std::max(tol, GePrecision::kMinTol));
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& f : found)
@@ -262,7 +263,7 @@ int CGeArea::IntersectWith(const CGeArea& other, AcGePoint3dArray& pts, double t
             AcGePoint3dArray tmp;
             a.IntersectWith(b, tmp, tol);
             for (const AcGePoint3d& p : tmp)
-                AppendUnique(found, 0.0, p, std::max(tol, 1e-9));
+                AppendUnique(found, 0.0, p, std::max(tol, GePrecision::kMinTol));
         }
     for (const auto& f : found)
         pts.append(f.second);
@@ -275,7 +276,7 @@ int CGeArea::IntersectWith(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePoi
     if (!(line.Length() > 0))
         return 0;
     const double scale = std::max(1.0, GetGeomExtents().maxPoint().distanceTo(GetGeomExtents().minPoint()));
-    const double dupTol = 1e-9 * scale;
+    const double dupTol = GePrecision::kRelLength * scale;
     std::vector<std::pair<double, AcGePoint3d>> found;
     const double z = p1.z;
     for (const CGeBorder& b : m_borders) {
@@ -285,7 +286,7 @@ int CGeArea::IntersectWith(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePoi
             continue;
         const double eps = dupTol / L;
         if (!c.arc && std::fabs((c.p1 - c.p0).crossProduct(line.p1 - line.p0)) <=
-                          1e-14 * L * line.Length()) {
+                          GePrecision::kRelCross * L * line.Length()) {
             // Parallel: a border lying on the line gives its ends.
             if (line.Distance(c.p0) <= dupTol || GeCurve(line.p0, line.p1, 0).ClosestPoint(c.p0, true).distanceTo(c.p0) <= dupTol) {
                 for (const AcGePoint2d& e : {c.p0, c.p1})
@@ -323,11 +324,11 @@ bool CGeArea::CheckLegal(double tol) const
             std::hypot(a.GetEndPt().x - b.GetBeginPt().x, a.GetEndPt().y - b.GetBeginPt().y) > tol)
             return false;
     }
-    if (!(GetArea() > 1e-9))
+    if (!(GetArea() > GePrecision::kMinTol))
         return false;
     // Simplicity: non-adjacent borders share no point; adjacent ones meet
     // only at their joint.
-    const double touch = 1e-9;
+    const double touch = GePrecision::kMinTol;
     std::vector<AcDbExtents> boxes;
     for (const CGeBorder& b : m_borders)
         boxes.push_back(b.GetGeomExtents(touch));

@@ -10,6 +10,7 @@
 // Point and border tests handle arcs exactly (no chord approximation).
 #pragma once
 
+#include "GePrecision.h"
 #include "CGeBorder.h"
 
 class AcDbPolyline;
@@ -60,21 +61,21 @@ public:
     // A closed ring: consecutive ends meet within tol, no null border, no
     // border crossing or touching a non-adjacent one, adjacent borders
     // meeting only at their joint, non-zero area.
-    bool CheckLegal(double tol = 1.0) const;
+    bool CheckLegal(double tol = GePrecision::kPointTol) const;
     // The same outline within tol whatever the start border (and, unless
     // sameOrientation, whatever the direction).
-    bool IsSame(const CGeArea& other, double tol = 1.0, bool sameOrientation = false) const;
+    bool IsSame(const CGeArea& other, double tol = GePrecision::kPointTol, bool sameOrientation = false) const;
     // Every point of other lies inside or on this outline (within tol).
-    bool IsCover(const CGeArea& other, double tol = 1e-6) const;
+    bool IsCover(const CGeArea& other, double tol = GePrecision::kExactTol) const;
 
     // --- points -----------------------------------------------------------
     // Inside or on (within tol).
-    bool IsPtIn(const AcGePoint3d& pt, double tol = 1e-6) const;
-    bool IsPtOn(const AcGePoint3d& pt, double tol = 1e-6) const;
+    bool IsPtIn(const AcGePoint3d& pt, double tol = GePrecision::kExactTol) const;
+    bool IsPtOn(const AcGePoint3d& pt, double tol = GePrecision::kExactTol) const;
     // Outside and farther than tol from the outline.
-    bool IsPtOut(const AcGePoint3d& pt, double tol = 1e-6) const;
+    bool IsPtOut(const AcGePoint3d& pt, double tol = GePrecision::kExactTol) const;
     // Index of the first border on which pt lies within tol, -1 when none.
-    int GetPtOn(const AcGePoint3d& pt, double tol = 1.0) const;
+    int GetPtOn(const AcGePoint3d& pt, double tol = GePrecision::kPointTol) const;
     // Nearest point of the outline and its border index (the first border
     // at equal distance); false (index -1) for an empty outline.
     bool GetClosestPoint(const AcGePoint3d& pt, AcGePoint3d& closest, int& index) const;
@@ -86,13 +87,13 @@ public:
     // --- borders ----------------------------------------------------------
     // 0 inside, 1 on the outline (all of it within tol), 2 outside (some
     // part of it outside beyond tol).
-    int GetBorderRelation(const CGeBorder& border, double tol = 1.0) const;
+    int GetBorderRelation(const CGeBorder& border, double tol = GePrecision::kPointTol) const;
     // Inside or on: GetBorderRelation is not 2.
-    bool IsBorderIn(const CGeBorder& border, double tol = 1.0) const;
+    bool IsBorderIn(const CGeBorder& border, double tol = GePrecision::kPointTol) const;
 
     // --- intersections (appended; return the number appended) -------------
-    int IntersectWith(const CGeBorder& border, AcGePoint3dArray& pts, double tol = 1e-6) const;
-    int IntersectWith(const CGeArea& other, AcGePoint3dArray& pts, double tol = 1e-6) const;
+    int IntersectWith(const CGeBorder& border, AcGePoint3dArray& pts, double tol = GePrecision::kExactTol) const;
+    int IntersectWith(const CGeArea& other, AcGePoint3dArray& pts, double tol = GePrecision::kExactTol) const;
     // Crossings with the unbounded line through p1 and p2, sorted along
     // p1 -> p2, coincident points given once.
     int IntersectWith(const AcGePoint3d& p1, const AcGePoint3d& p2, AcGePoint3dArray& pts) const;

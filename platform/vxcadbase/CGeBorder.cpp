@@ -1,5 +1,6 @@
 #include "CGeBorder.h"
 
+#include "GePrecision.h"
 #include "GeCurve.h"
 #include "GePredicates.h"
 
@@ -269,7 +270,7 @@ int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, doub
     std::vector<std::pair<double, AcGePoint2d>> found; // parameter on this, point
     auto add = [&](const AcGePoint2d& p) {
         for (const auto& f : found)
-            if (f.second.distanceTo(p) <= std::max(tol, 1e-9))
+            if (f.second.distanceTo(p) <= std::max(tol, GePrecision::kMinTol))
                 return;
         double t = 0;
         a.ClosestPoint(p, false, &t);
@@ -295,7 +296,7 @@ int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, doub
 int CGeBorder::IntersectSides(const CGeBorder& other, int sideThis, int sideOther, AcGePoint3dArray& pts) const
 {
     const GeCurve a = Curve(), b = other.Curve();
-    const double epsA = 1e-9, epsB = 1e-9;
+    const double epsA = GePrecision::kMinTol, epsB = GePrecision::kMinTol;
     std::vector<Crossing> keep;
     for (const Crossing& c : CarrierCrossings(a, b))
         if (SideAllows(sideThis, c.tThis, epsA) && SideAllows(sideOther, c.tOther, epsB))
@@ -363,7 +364,7 @@ bool CGeBorder::Extend(int side, const AcGePoint3d& pt)
     // A point just behind the kept end would make the arc turn nearly all
     // round: treat the missing part of the circle as split at its middle.
     const double maxSweep = std::fabs(c.sweep) + (2 * M_PI - std::fabs(c.sweep)) / 2;
-    if (delta > maxSweep || delta <= 1e-12)
+    if (delta > maxSweep || delta <= GePrecision::kNullSweep)
         return false;
     (atBegin ? m_begin : m_end) = pt;
     m_bulge = dir * std::tan(delta / 4);
@@ -407,7 +408,7 @@ bool CGeBorder::ResignInTrack(const AcGePoint3d& p1, const AcGePoint3d& p2)
     const double a2 = std::atan2(p2.y - c.center.y, p2.x - c.center.x);
     const double dir = c.sweep > 0 ? 1.0 : -1.0;
     const double delta = vxgeo::NormAngle(dir * (a2 - a1));
-    if (delta <= 1e-12)
+    if (delta <= GePrecision::kNullSweep)
         return false;
     m_begin = p1;
     m_end = p2;
@@ -419,7 +420,7 @@ int CGeBorder::Split(const AcGePoint3dArray& pts, CArray<CGeBorder>& pieces, dou
 {
     const GeCurve c = Curve();
     const double L = c.Length();
-    const double tolUse = std::max(tol, 1e-9);
+    const double tolUse = std::max(tol, GePrecision::kMinTol);
     std::vector<double> ts;
     if (L > 0) {
         for (const AcGePoint3d& p : pts) {
@@ -485,7 +486,7 @@ bool CGeBorder::MoveByZoom(const AcGeVector3d& v, double dist)
         AcGeVector2d radial = mid - c.center;
         radial = radial / radial.length();
         const double cosA = radial.x * u.x + radial.y * u.y;
-        if (std::fabs(cosA) >= std::cos(0.1)) {
+        if (std::fabs(cosA) >= std::cos(GePrecision::kConcentricAngle)) {
             const double newR = c.radius + (cosA > 0 ? dist : -dist);
             if (!(newR > kNullTol))
                 return false;
@@ -549,7 +550,7 @@ int CGeBorder::IntersectWith(const AcDbPolyline& pl, int& count, AcGePoint3dArra
         for (const AcGePoint3d& p : tmp) {
             bool dup = false;
             for (const auto& f : found)
-                if (std::hypot(f.second.x - p.x, f.second.y - p.y) <= std::max(tol, 1e-9))
+                if (std::hypot(f.second.x - p.x, f.second.y - p.y) <= std::max(tol, GePrecision::kMinTol))
                     dup = true;
             if (!dup)
                 found.emplace_back(GetParamAtPoint(p), p);

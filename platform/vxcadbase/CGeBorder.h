@@ -12,6 +12,7 @@
 // take the z interpolated between its begin and end.
 #pragma once
 
+#include "GePrecision.h"
 #include "acdb/AcArray.h"
 #include "acdb/AcDbExtents.h"
 #include "acdb/AcDbObjectId.h"
@@ -36,7 +37,7 @@ public:
     // End codes of IntersectSides, GetCloseSide and GetClosestSide.
     enum EXTENDSIDE { kExtendNone = 0, kExtendBegin = 1, kExtendEnd = 2, kExtendBoth = 3 };
     // Length at or below which a border is null.
-    static constexpr double kNullTol = 1e-6;
+    static constexpr double kNullTol = GePrecision::kExactTol;
 
     CGeBorder() = default;
     CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge = 0.0);
@@ -110,7 +111,7 @@ public:
     bool IsJoinWith(const CGeBorder& other, double tol = kNullTol) const;
     // Lines: directions within angTol either way. Arcs: concentric within
     // tol. A line and an arc are never parallel.
-    bool IsParallelTo(const CGeBorder& other, double angTol, double tol = 1.0) const;
+    bool IsParallelTo(const CGeBorder& other, double angTol, double tol = GePrecision::kPointTol) const;
     // Two lines at right angles within angTol.
     bool IsPerpTo(const CGeBorder& other, double angTol) const;
     // Same direction of travel: tangents at half length less than 90 degrees
@@ -118,7 +119,7 @@ public:
     bool IsSameDirc(const CGeBorder& other) const;
     // The argument lies on this border within tol (its ends and three inner
     // points all within tol of this border).
-    bool IsBorderOn(const CGeBorder& other, double tol = 1.0) const;
+    bool IsBorderOn(const CGeBorder& other, double tol = GePrecision::kPointTol) const;
 
     // --- intersections ----------------------------------------------------
     // Points common to the two bounded borders; touching within tol counts

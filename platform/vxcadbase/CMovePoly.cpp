@@ -1,5 +1,6 @@
 #include "CMovePoly.h"
 
+#include "GePrecision.h"
 #include "AreaOpr.h"
 #include "GeCurve.h"
 
@@ -63,7 +64,7 @@ Joint MakeJoint(const Edge& e, const Edge& f, double angTol, double tol)
         return j;
     };
     // Going on nearly straight with different distances, or turning back.
-    if (std::fabs(ang) <= angTol && std::fabs(e.offset - f.offset) > tol * 1e-3)
+    if (std::fabs(ang) <= angTol && std::fabs(e.offset - f.offset) > tol * GePrecision::kRelOffset)
         return direct();
     if (M_PI - std::fabs(ang) <= angTol)
         return direct();
@@ -77,7 +78,7 @@ Joint MakeJoint(const Edge& e, const Edge& f, double angTol, double tol)
             best = k;
     // A crossing far beyond what the move explains belongs to another part
     // of a circle: connect instead.
-    const double reach = 4.0 * (std::fabs(e.offset) + std::fabs(f.offset)) / std::max(std::sin(std::fabs(ang) / 2), 1e-3) + 10 * tol;
+    const double reach = 4.0 * (std::fabs(e.offset) + std::fabs(f.offset)) / std::max(std::sin(std::fabs(ang) / 2), GePrecision::kMinCornerSine) + 10 * tol;
     if (std::hypot(pts[best].x - v.x, pts[best].y - v.y) > reach)
         return direct();
     j.endPrev = j.beginNext = pts[best];
@@ -120,9 +121,9 @@ bool CMovePoly::MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vect
     if (ring.GetSize() != static_cast<INT_PTR>(offsets.size()) || ring.IsEmpty())
         return false;
     if (!(tol > 0) || !Finite(tol))
-        tol = 1.0;
+        tol = GePrecision::kPointTol;
     if (!(angTol >= 0) || !Finite(angTol))
-        angTol = 0.087;
+        angTol = GePrecision::kParallelAngle;
     const AcGePoint3d o = ring[0].GetBeginPt();
     if (!Finite(o.x) || !Finite(o.y))
         return false;
@@ -181,7 +182,7 @@ bool CMovePoly::MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vect
         edges.erase(edges.begin() + static_cast<long>(bad));
     }
     const double outSigned = CGeArea(result).GetSignedArea();
-    if (!(std::fabs(outSigned) > tol * tol * 1e-3) || (outSigned > 0) != (inputSigned > 0))
+    if (!(std::fabs(outSigned) > tol * tol * GePrecision::kRelOffset) || (outSigned > 0) != (inputSigned > 0))
         return false;
     for (CGeBorder& b : result)
         b.Move(-toLocal);

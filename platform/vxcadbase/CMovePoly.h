@@ -13,6 +13,7 @@
 // from 0 keep their precision.
 #pragma once
 
+#include "GePrecision.h"
 #include "CGeArea.h"
 
 #include <vector>
@@ -27,11 +28,11 @@ public:
     // (fewer than two edges, no area, or turned inside out); callers then
     // keep the input.
     static bool MovePolyClosed(const AcDbPolyline& pl, const AcArray<double>& offsets, AcDbPolyline& out,
-                               int side = 1, double angTol = 0.087, double tol = 1.0);
+                               int side = 1, double angTol = GePrecision::kParallelAngle, double tol = GePrecision::kPointTol);
     static bool MovePolyClosed(const AcDbPolyline& pl, const CArray<double>& offsets, AcDbPolyline& out,
-                               int side = 1, double angTol = 0.087, double tol = 1.0);
+                               int side = 1, double angTol = GePrecision::kParallelAngle, double tol = GePrecision::kPointTol);
     // The same on a ring of borders; moved borders keep the attach object and
     // tags of their edge, connecting edges have none.
     static bool MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vector<double>& offsets,
-                                  CArray<CGeBorder>& out, int side = 1, double angTol = 0.087, double tol = 1.0);
+                                  CArray<CGeBorder>& out, int side = 1, double angTol = GePrecision::kParallelAngle, double tol = GePrecision::kPointTol);
 };

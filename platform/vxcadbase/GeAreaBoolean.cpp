@@ -1,5 +1,6 @@
 #include "GeAreaBoolean.h"
 
+#include "GePrecision.h"
 #include "GeCurve.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ bool PrepareRing(const CGeArea& in, CGeArea& orig, CGeArea& local, const AcGeVec
     orig.Adjust(1);
     local = orig;
     local.Move(shift);
-    return local.GetCount() > 0 && local.GetArea() > tol * tol * 1e-6;
+    return local.GetCount() > 0 && local.GetArea() > tol * tol * GePrecision::kRelBooleanArea;
 }
 
 double DistToRing(const CGeArea& r, const AcGePoint3d& p, int* index)
@@ -127,7 +128,7 @@ void RejoinPieces(std::vector<Piece>& ring, const CGeArea* inputs)
         CGeBorder src = inputs[p.ring].GetBorderAt(p.source);
         if (p.reversed)
             src.Reverse();
-        const double tol = 1e-9 * std::max(1.0, src.GetLength());
+        const double tol = GePrecision::kRelLength * std::max(1.0, src.GetLength());
         if (src.GetBeginPt().distanceTo(p.border.GetBeginPt()) <= tol &&
             src.GetEndPt().distanceTo(p.border.GetEndPt()) <= tol) {
             p.border = src;
@@ -143,7 +144,7 @@ int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& 
     if (a.IsEmpty() || b.IsEmpty())
         return 0;
     if (!(tol > 0.0) || !std::isfinite(tol))
-        tol = 1e-6;
+        tol = GePrecision::kExactTol;
     const AcGePoint3d origin = a.GetBorderAt(0).GetBeginPt();
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y))
         return 0;
@@ -239,7 +240,7 @@ int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& 
                     continue;
                 const double t = Turn(tin, kept[e].border.GetVectorBegin());
                 const double k = SignedCurvature(kept[e].border);
-                if (best < 0 || t > bestTurn + 1e-12 || (std::fabs(t - bestTurn) <= 1e-12 && k > bestK)) {
+                if (best < 0 || t > bestTurn + GePrecision::kTurnTie || (std::fabs(t - bestTurn) <= GePrecision::kTurnTie && k > bestK)) {
                     best = e;
                     bestTurn = t;
                     bestK = k;

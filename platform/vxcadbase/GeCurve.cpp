@@ -1,5 +1,7 @@
 #include "GeCurve.h"
 
+#include "GePrecision.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -180,7 +182,7 @@ int LineLine(const GeCurve& a, const GeCurve& b, double tA[2], double tB[2], AcG
     const AcGeVector2d d1 = a.p1 - a.p0, d2 = b.p1 - b.p0;
     const double cr = d1.crossProduct(d2);
     const double scale = d1.length() * d2.length();
-    if (!(scale > 0.0) || std::fabs(cr) <= 1e-14 * scale)
+    if (!(scale > 0.0) || std::fabs(cr) <= GePrecision::kRelCross * scale)
         return 0;
     const AcGeVector2d w = b.p0 - a.p0;
     tA[0] = w.crossProduct(d2) / cr;
@@ -199,7 +201,7 @@ int LineCircle(const GeCurve& l, const AcGePoint2d& c, double r, double ts[2])
     const double sFoot = ((c.x - l.p0.x) * d.x + (c.y - l.p0.y) * d.y) / dd;
     const AcGePoint2d foot = l.PointAt(sFoot);
     const double h = foot.distanceTo(c);
-    const double tangentTol = 1e-9 * std::max(1.0, r);
+    const double tangentTol = GePrecision::kRelLength * std::max(1.0, r);
     if (h > r + tangentTol)
         return 0;
     if (std::fabs(h - r) <= tangentTol) {
@@ -217,7 +219,7 @@ int CircleCircle(const GeCurve& a, const GeCurve& b, AcGePoint2d pts[2])
     const AcGeVector2d cc = b.center - a.center;
     const double d = cc.length();
     const double r1 = a.radius, r2 = b.radius;
-    const double tangentTol = 1e-9 * std::max({1.0, r1, r2});
+    const double tangentTol = GePrecision::kRelLength * std::max({1.0, r1, r2});
     if (d <= tangentTol)
         return 0;
     if (d > r1 + r2 + tangentTol || d < std::fabs(r1 - r2) - tangentTol)

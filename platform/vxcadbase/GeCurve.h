@@ -9,13 +9,14 @@
 // [0, Period()).
 #pragma once
 
+#include "GePrecision.h"
 #include "acge/AcGePoint2d.h"
 #include "acge/AcGeVector2d.h"
 
 namespace vxgeo {
 
 // A bulge at or below this magnitude is taken as straight.
-inline constexpr double kStraightBulge = 1e-10;
+using GePrecision::kStraightBulge;
 
 struct GeCurve {
     AcGePoint2d p0, p1;

@@ -6,11 +6,12 @@
 // computed on coordinates relative to it, and results are moved back.
 //
 // It also screens the input: a border with a coordinate or bulge that is
-// not finite, or that reaches absurdly far out (beyond kMaxCoord, 10 000 km),
-// is rejected;
-// a border of zero length is null. Both are counted, never passed on.
+// not finite, or that lies beyond the range the geometry serves
+// (GePrecision::kMaxCoord, 1000 km) is rejected; a border not longer than
+// GePrecision::kExactTol is null. Both are counted, never passed on.
 #pragma once
 
+#include "GePrecision.h"
 #include "CGeBorder.h"
 #include "GeCurve.h"
 
@@ -21,13 +22,9 @@ namespace vxgeo {
 
 class GeLocalFrame {
 public:
-    // Coordinates beyond this magnitude (mm) are rejected as garbage.
-    static constexpr double kMaxCoord = 1e10;
-    // Bulges beyond this magnitude (a sweep within 0.0004 degrees of a full
-    // turn) are rejected as garbage.
-    static constexpr double kMaxBulge = 1e6;
-    // Borders not longer than this are null.
-    static constexpr double kNullLength = 1e-9;
+    static constexpr double kMaxCoord = GePrecision::kMaxCoord;
+    static constexpr double kMaxBulge = GePrecision::kMaxBulge;
+    static constexpr double kNullLength = GePrecision::kExactTol;
 
     enum class Screen { kUsable, kRejected, kNull };
 

@@ -1,5 +1,6 @@
 #include "GeNoder.h"
 
+#include "GePrecision.h"
 #include "GeBoxGrid.h"
 
 #include <algorithm>
@@ -206,8 +207,8 @@ GeCurve PieceBetween(const GeCurve& c, double t0, double t1, const AcGePoint2d& 
 
 GeNoder::GeNoder(const Options& opt) : m_opt(opt)
 {
-    if (!(m_opt.tol >= 1e-9))
-        m_opt.tol = 1e-9;
+    if (!(m_opt.tol >= GePrecision::kMinTol))
+        m_opt.tol = GePrecision::kMinTol;
     if (m_opt.maxPasses < 1)
         m_opt.maxPasses = 1;
 }
@@ -460,7 +461,7 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
         maxAbs = std::max({maxAbs, std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)});
     }
     const double userTol = m_opt.tol;
-    m_opt.tol = std::max(m_opt.tol, maxAbs * 1e-12);
+    m_opt.tol = std::max(m_opt.tol, maxAbs * GePrecision::kRelCoord);
     // Work in a spatial order (a Morton curve over the midpoints), which
     // keeps neighbours close in memory; the sources keep the input order.
     std::vector<int> order(curves.size());

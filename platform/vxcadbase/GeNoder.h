@@ -26,6 +26,7 @@
 // Value-type input and output; the noder owns copies of everything.
 #pragma once
 
+#include "GePrecision.h"
 #include "GeCurve.h"
 
 #include <vector>
@@ -45,7 +46,7 @@ struct GeNodedEdge {
 class GeNoder {
 public:
     struct Options {
-        double tol = 1.0;     // snapping tolerance (clamped to at least 1e-9)
+        double tol = GePrecision::kPointTol; // snapping tolerance (clamped to at least kMinTol)
         bool crossings = true; // false: only ends and their feet (end snapping)
         bool dedupe = true;    // merge coinciding pieces (first input wins)
         int maxPasses = 4;     // noding passes until stable

@@ -1,5 +1,6 @@
 #include "GePlanarGraph.h"
 
+#include "GePrecision.h"
 #include "GePredicates.h"
 
 #include <algorithm>
@@ -138,7 +139,7 @@ bool GePlanarGraph::CcwBefore(int h1, int h2) const
 
 void GePlanarGraph::SortAroundNode(std::vector<int>& list) const
 {
-    constexpr double kSameTangent = 1e-9;
+    constexpr double kSameTangent = GePrecision::kSameAngle;
     struct Dir {
         double angle;
         int h;

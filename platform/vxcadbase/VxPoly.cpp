@@ -1,5 +1,6 @@
 #include "VxPoly.h"
 
+#include "GePrecision.h"
 #include "GeCurve.h"
 
 #include "acdb/AcDbPolyline.h"
@@ -85,7 +86,7 @@ bool IsNeedlessJoint(const std::vector<Vert>& v, size_t prev, size_t i, double t
             return false;
         if (a.center.distanceTo(b.center) > tol || std::fabs(a.radius - b.radius) > tol)
             return false;
-        return std::fabs(a.sweep + b.sweep) < 2.0 * M_PI - 1e-9;
+        return std::fabs(a.sweep + b.sweep) < 2.0 * M_PI - GePrecision::kSameAngle;
     }
     return false;
 }

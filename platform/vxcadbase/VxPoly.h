@@ -5,6 +5,7 @@
 // caller's polyline (stack or database object) and never own it.
 #pragma once
 
+#include "GePrecision.h"
 #include "CGeBorder.h"
 
 #include "acge/AcGeTol.h"
@@ -14,7 +15,7 @@ class AcDbPolyline;
 namespace VxPoly {
 
 // Equal-point tolerance used when the caller gives none.
-inline constexpr double kDefaultPointTol = 1.0;
+inline constexpr double kDefaultPointTol = GePrecision::kPointTol;
 
 // The polyline collapses to one point: every vertex and every arc midpoint
 // lies within tol of the first vertex. An empty polyline counts as a point.

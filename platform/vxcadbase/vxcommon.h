@@ -2,6 +2,7 @@
 // its callers.
 #pragma once
 
+#include "GePrecision.h"
 #include "acdb/AcArray.h"
 #include "acge/AcGePoint2d.h"
 #include "acge/AcGePoint3d.h"
@@ -12,7 +13,7 @@
 namespace vxcommon {
 
 // Tolerance of CompareDbl when the caller passes none: 1e-6 drawing units.
-inline constexpr double kDefaultDblTol = 1e-6;
+inline constexpr double kDefaultDblTol = GePrecision::kExactTol;
 
 // 0 when |a - b| <= tol, -1 when a < b, 1 when a > b.
 int CompareDbl(double a, double b, double tol = kDefaultDblTol);

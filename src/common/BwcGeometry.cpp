@@ -1,5 +1,6 @@
 #include "BwcGeometry.h"
 
+#include "DePrecision.h"
 #include "DePubFun.h"
 #include "Stamped.h"
 #include "TVxAcDbOpenAcTion.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr const wchar_t* kUnit = L".\\DePubFun";
 
 // Distance below which an end of a face piece counts as an end of the layer.
-constexpr double kEndTol = 1.0;
+constexpr double kEndTol = DePrecision::kPointTol;
 
 // The leading whole number of a thickness text: optional blanks, an
 // optional sign, then digits; what follows them (a decimal part included)

@@ -1,6 +1,7 @@
 #include "DeLineTouchFinder.h"
 #include "Stamped.h"
 
+#include "DePrecision.h"
 #include "TVxAcDbOpenAcTion.h"
 
 #include "acdb/AcDbOpen.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr const wchar_t* kUnit = L".\\DePubCls";
 // An end closer than this lies at the point.
-constexpr double kTouchTol = 1.0;
+constexpr double kTouchTol = DePrecision::kPointTol;
 
 } // namespace
 

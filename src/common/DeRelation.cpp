@@ -1,5 +1,6 @@
 #include "DeRelation.h"
 
+#include "DePrecision.h"
 #include "BwcGeometry.h"
 #include "DeComType.h"
 #include "IsEntOfClass.h"
@@ -32,16 +33,16 @@ constexpr const wchar_t* kUnit = L".\\DeRelation";
 
 // Half-width of a finish border's box around its middle, and the widening
 // of a host border's box beyond its extents (taken with the same margin).
-constexpr double kFinishBox = 10.0;
-constexpr double kHostBox = 10.0;
+constexpr double kFinishBox = DePrecision::kBoxMargin;
+constexpr double kHostBox = DePrecision::kBoxMargin;
 // Closeness: the least distance limit, the parallel angle, the least host
 // border length and the largest finish/column length ratio.
 constexpr double kNearLimit = 20.0;
-constexpr double kParallelAng = 0.087;
-constexpr double kMinHostLength = 10.0;
+constexpr double kParallelAng = DePrecision::kParallelAngle;
+constexpr double kMinHostLength = DePrecision::kBoxMargin;
 constexpr double kMaxPoleRatio = 2.0;
 // A finish border's middle on its current host.
-constexpr double kOnHostTol = 1.0;
+constexpr double kOnHostTol = DePrecision::kPointTol;
 
 constexpr int kComTypeBwc = 712;
 constexpr int kComTypeSquarePole = 202;

@@ -1,6 +1,7 @@
 #include "DeRelationRecords.h"
 #include "Stamped.h"
 
+#include "DePrecision.h"
 #include "BwcGeometry.h"
 #include "DeComType.h"
 #include "DeData.h"
@@ -57,10 +58,10 @@ constexpr int kWriteRefused = Acad::eWrongDatabase;
 constexpr int kNoModelIds = 11;
 
 // Half-width beyond which a wall finish's middle is no longer on its host.
-constexpr double kReachMargin = 10.0;
-constexpr double kParallelAngle = 0.087;
-constexpr double kParallelTol = 1.0;
-constexpr double kPerpAngle = 0.001;
+constexpr double kReachMargin = DePrecision::kBoxMargin;
+constexpr double kParallelAngle = DePrecision::kParallelAngle;
+constexpr double kParallelTol = DePrecision::kPointTol;
+constexpr double kPerpAngle = DePrecision::kFineParallelAngle;
 
 using VxFun::ent::Erase;
 using VxFun::ent::IsKindOf;

@@ -1,6 +1,7 @@
 #include "DeSelection.h"
 #include "Stamped.h"
 
+#include "DePrecision.h"
 #include "CShowArrWhenQuit.h"
 #include "Stamped.h"
 #include "TVxAcDbOpenAcTion.h"
@@ -42,7 +43,7 @@ constexpr int kStatusError = -5001; // rejected or failed
 constexpr int kStatusCancel = -5002;
 
 // A point within this distance of an outline counts as on it.
-constexpr double kOnBodyTol = 1.0;
+constexpr double kOnBodyTol = DePrecision::kPointTol;
 
 // The turn-up heights of a roof or floor: a valid id opened as T in mode
 // and handed to use; 1 when it opened, else 0. Stamped.

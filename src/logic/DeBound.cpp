@@ -1,6 +1,7 @@
 // The closed region around a picked point: borders of the objects, the
 // ranked search with its tolerance question, collinear joins,
 // straightening at columns and offsetting to the wall centre lines.
+#include "common/DePrecision.h"
 #include "logic/DeBound.h"
 #include "common/Stamped.h"
 
@@ -42,20 +43,20 @@ const wchar_t* const kStamp = L"\n FILE:DeBound 11/12/2008 9:51";
 
 // A side end this close to where the plain side would end was left
 // untrimmed by the joint and gets a half cap.
-constexpr double kHalfCapTol = 1.0;
+constexpr double kHalfCapTol = DePrecision::kPointTol;
 // Borders this close in direction (radians) count as parallel.
-constexpr double kParallelAng = 0.087;
+constexpr double kParallelAng = DePrecision::kParallelAngle;
 // Pieces and links of the straightening may stand this far outside the
 // column block.
-constexpr double kBlockTol = 10.0;
+constexpr double kBlockTol = DePrecision::kBoxMargin;
 // Length of the probe of a perpendicular link.
-constexpr double kProbeLen = 100.0;
+constexpr double kProbeLen = DePrecision::kProbeLength;
 
 const wchar_t* const kNotFoundText =
     L"\n 未找到有效闭合区域! \n 可尝试使用墙菜单下的闭合工具进行闭合或者尝试误差设置! \n 是否尝试误差设置？";
 const wchar_t* const kInvalidTolText = L"误差值设置无效，请重新设置!";
 const wchar_t* const kSmallerTolText = L"误差比原来小，无法生成！";
-constexpr double kMaxTol = 10.0;
+constexpr double kMaxTol = DePrecision::kMaxJoinTol;
 
 // What an attach object is, for the straightening.
 enum EObjKind { kOther = 0, kWall = 1, kColumnOrOpening = 2 };
@@ -90,8 +91,8 @@ bool OnOneTrack(const CGeBorder& a, const CGeBorder& b)
         return false;
     if (!a.IsArc())
         return CGeLineOpr::Instance()->IsParallelByPts(a, b, kParallelAng);
-    return (a.GetBulge() > 0.0) == (b.GetBulge() > 0.0) && a.GetCenter().distanceTo(b.GetCenter()) <= 1.0 &&
-           std::fabs(a.GetRadius() - b.GetRadius()) <= 1.0;
+    return (a.GetBulge() > 0.0) == (b.GetBulge() > 0.0) && a.GetCenter().distanceTo(b.GetCenter()) <= DePrecision::kPointTol &&
+           std::fabs(a.GetRadius() - b.GetRadius()) <= DePrecision::kPointTol;
 }
 
 } // namespace
@@ -439,7 +440,7 @@ int CDeBound::StraightenAtColumns(CGeArea& area)
 
         CGeArea rebuilt(out);
         rebuilt.Adjust(1);
-        if (!rebuilt.CheckLegal(1.0))
+        if (!rebuilt.CheckLegal(DePrecision::kPointTol))
             return 0;
         area = rebuilt;
         return 1;
@@ -498,7 +499,7 @@ int CDeBound::StraightenRun(CGeBorder& prev, CArray<CGeBorder>& run, CGeBorder& 
 int CDeBound::MakePerpendicularLink(const CGeBorder& from, const AcGePoint3d& pt, int side, const CGeBorder& other,
                                     CGeBorder& link, AcGePoint3d& x)
 {
-    if (!from.IsPtOn(pt, 1.0))
+    if (!from.IsPtOn(pt, DePrecision::kPointTol))
         return 0;
     const AcGeVector3d tan = from.GetTanVct(pt);
     const CGeBorder probe(pt, pt + LeftNormal(tan).normal() * kProbeLen);
@@ -536,7 +537,7 @@ int CDeBound::BridgeParallelWalls(const CGeArea& block, CGeBorder& prev, CGeBord
         }
     } else {
         const AcGePoint3d p2 = next.GetClosestPoint(prev.GetEndPt(), 1);
-        if (next.IsPtOn(p2, 1.0)) {
+        if (next.IsPtOn(p2, DePrecision::kPointTol)) {
             const AcGePoint3d p5 = prev.GetClosestPoint(next.GetBeginPt(), 1);
             link = CGeBorder(p5, next.GetBeginPt());
             if (!newPrev.Extend(0, p5))
@@ -587,7 +588,7 @@ int CDeBound::OffsetArea(CGeArea area, int mode, CGeArea& out, CArray<CGeArea>& 
             offsets.Add(offset);
         }
         AcDbPolyline moved;
-        if (!CMovePoly::MovePolyClosed(poly, offsets, moved, 1, kParallelAng, 1.0))
+        if (!CMovePoly::MovePolyClosed(poly, offsets, moved, 1, kParallelAng, DePrecision::kPointTol))
             VxPoly::AssignPoly(poly, moved);
         opr.DealSharpCorner(moved);
 

@@ -32,6 +32,7 @@
 // operation catches exceptions, prints the unit's stamp and gives 0.
 #pragma once
 
+#include "common/DePrecision.h"
 #include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
 #include "acge/AcGePoint3d.h"
@@ -144,5 +145,5 @@ private:
     AcArray<AcDbObjectId> m_ids;
     CArray<CGeBorder> m_borders;
     int m_includePole = 1;
-    double m_tol = 1.0;
+    double m_tol = DePrecision::kPointTol;
 };

@@ -8,6 +8,7 @@
 // finish to its host. The new entity is held by a unique_ptr until the
 // append hands it to the drawing, so every refusal frees it and adds
 // nothing.
+#include "common/DePrecision.h"
 #include "DecorateLogic.h"
 
 #include "common/DePubFun.h"
@@ -61,11 +62,11 @@ const wchar_t* const kPoleDeLayer = L"VX_柱装饰";
 // it is re-componented; nothing is placed on it.
 const wchar_t* const kFaceDeLayer = L"VX_面装饰";
 
-constexpr double kPointPolyTol = 1.0;    // an outline within this of one point is degenerate
-constexpr double kEqualPointTol = 1.0;   // vertex clean-up of floors, ceilings and roofs
+constexpr double kPointPolyTol = DePrecision::kPointTol;    // an outline within this of one point is degenerate
+constexpr double kEqualPointTol = DePrecision::kPointTol;   // vertex clean-up of floors, ceilings and roofs
 constexpr double kMinWallDeLength = 15.0;
-constexpr double kMinRoomWallDeSpan = 1.0;
-constexpr double kMinSlabPieceArea = 10000.0; // 0.01 m² in mm²
+constexpr double kMinRoomWallDeSpan = DePrecision::kPointTol;
+constexpr double kMinSlabPieceArea = DePrecision::kMinSlabPieceArea;
 constexpr double kTextHeight = 100.0;
 
 // Clean-up modes of RemoveVertexNotNeed.

@@ -5,6 +5,7 @@
 // four kinds of host: wall-like hosts (their centre line), columns (their
 // outline), openings (their outline, united with a four-cornered special
 // hole) and insulation layers (their outward vector).
+#include "common/DePrecision.h"
 #include "DecorateLogic.h"
 
 #include "common/DeComType.h"
@@ -37,8 +38,8 @@ namespace {
 
 const wchar_t* const kUnit = L".\\DecorateLogic";
 
-constexpr double kOnOutlineTol = 1.0;  // point on outline, point outside, union, equal point
-constexpr double kOpeningTestDist = 10.0;
+constexpr double kOnOutlineTol = DePrecision::kPointTol;  // point on outline, point outside, union, equal point
+constexpr double kOpeningTestDist = DePrecision::kBoxMargin;
 constexpr double kQuarterTurn = 1.5707963267948966;
 
 // The insulation layer stands for its wall. Returns false (class set to 2)

@@ -11,6 +11,7 @@
 // Nothing here prints or keeps state. Borders of the border map are changed
 // in place; an operation that cannot do its work leaves its borders as they
 // were.
+#include "common/DePrecision.h"
 #include "DecorateLogic.h"
 
 #include "common/DeData.h"
@@ -36,10 +37,10 @@
 
 namespace {
 
-constexpr double kParallelAng = 0.087;                   // parallel borders (radians)
-constexpr double kCornerParallelAng = 0.08726646259971647; // 5 degrees, neighbours of a column run
-constexpr double kTol = 1.0;                             // on a border, out of a column, touching a column
-constexpr double kJoinTol = 1e-6;                        // joined borders, on a column's outline
+constexpr double kParallelAng = DePrecision::kParallelAngle;                   // parallel borders (radians)
+constexpr double kCornerParallelAng = DePrecision::kColumnRunParallelAngle; // 5 degrees, neighbours of a column run
+constexpr double kTol = DePrecision::kPointTol;                             // on a border, out of a column, touching a column
+constexpr double kJoinTol = DePrecision::kJoinTol;                        // joined borders, on a column's outline
 
 using VxFun::ent::IsObjectValid;
 

@@ -5,6 +5,7 @@
 // against a wall's actual outline runs only for walls whose box overlaps the
 // border's widened box. The line finishes use the result to filter border
 // pieces against the walls' bodies.
+#include "common/DePrecision.h"
 #include "DecorateLogic.h"
 
 #include "common/DeData.h"
@@ -27,9 +28,9 @@ const wchar_t* const kUnit = L".\\DecorateLogic";
 
 // A border's box is widened by this much on every side (a wall's is not),
 // so that a border along a wall's face, or ending at it, overlaps the wall.
-constexpr double kBorderBoxMargin = 10.0;
+constexpr double kBorderBoxMargin = DePrecision::kBoxMargin;
 // Touch and containment tolerance of the exact test.
-constexpr double kWallTestTol = 1.0;
+constexpr double kWallTestTol = DePrecision::kPointTol;
 
 // The actual outlines of the walls that opened, by the integer value of
 // their ids. The table owns its polylines and deletes them when it goes,

@@ -17,6 +17,7 @@
 // polyline on the layer "tempLayerName" that carries the joint's width
 // through the analysis. Its id joins the caller's list right after the
 // append, so a guard over that list (CEraseEnt) erases it on every path.
+#include "common/DePrecision.h"
 #include "DecorateLogic.h"
 #include "common/Stamped.h"
 
@@ -47,9 +48,9 @@ const wchar_t* const kTempLayer = L"tempLayerName";
 
 constexpr int kWallOpKind = 0;
 constexpr int kPoleOpKind = 1;
-constexpr double kSmallestRoom = 1000000.0; // one square metre; an area of exactly this size stays
-constexpr double kParallelAng = 0.087;
-constexpr double kTol = 1.0;
+constexpr double kSmallestRoom = DePrecision::kMinRoomArea; // one square metre; an area of exactly this size stays
+constexpr double kParallelAng = DePrecision::kParallelAngle;
+constexpr double kTol = DePrecision::kPointTol;
 
 // The walls and columns of one storey.
 struct StoreyObjs {

@@ -1,5 +1,6 @@
 #include "logic/JudgePole.h"
 
+#include "common/DePrecision.h"
 #include "mfc/CStringArray.h"
 #include "vxcadbase/vxcommon.h"
 
@@ -28,10 +29,10 @@ constexpr int kFirstCode = 0;
 constexpr int kLastCode = 8;
 
 // Parallel test of leg axes: directions within 0.001 rad.
-constexpr double kAxisParallelAng = 0.001;
-constexpr double kAxisParallelTol = 1.0;
+constexpr double kAxisParallelAng = DePrecision::kFineParallelAngle;
+constexpr double kAxisParallelTol = DePrecision::kPointTol;
 // Duplicate clipped axes: ends and midpoints within 1.0.
-constexpr double kAxisEqualTol = 1.0;
+constexpr double kAxisEqualTol = DePrecision::kPointTol;
 // Legs of a recognised shape: 2, 3 or 4; from 3 up to this many the axes are
 // extended to one another.
 constexpr int kMaxExtendedAxes = 9;

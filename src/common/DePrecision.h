@@ -1,0 +1,46 @@
+// The precision model of the finishes module: the tolerances, angles and
+// least sizes its searches and finishes use, named once. Lengths are in
+// drawing units (millimetres), angles in radians, areas in square
+// millimetres. The geometry library below has its own (GePrecision.h);
+// these are the module's values, fixed by what its commands must give.
+#pragma once
+
+namespace DePrecision {
+
+// --- Angles (rad) --------------------------------------------------------
+
+// Borders this close in direction are parallel (0.087 rad, about 5°): wall
+// faces, host borders, offsets of neighbouring edges, joints at columns.
+inline constexpr double kParallelAngle = 0.087;
+// Exactly 5°: parallel neighbours of a column run when gaps are closed at
+// a column.
+inline constexpr double kColumnRunParallelAngle = 0.08726646259971647;
+// Fine parallel test: leg axes of a column shape, a link square to its
+// host line.
+inline constexpr double kFineParallelAngle = 0.001;
+
+// --- Lengths (mm) -------------------------------------------------------
+
+// The usual tolerance: joining tolerance of the room and point searches
+// (the user may raise it), point on a border or outline, equal points and
+// duplicate equality, ends touching, half caps, arcs on one track.
+inline constexpr double kPointTol = 1.0;
+// Largest joining tolerance the user may set for the point search.
+inline constexpr double kMaxJoinTol = 10.0;
+// Exact joins: borders joined end to end, a point on a column's outline.
+inline constexpr double kJoinTol = 1e-6;
+// Margin of borders' boxes, of a finish's reach to its host, of the column
+// block in straightening, of the opening test and the least host length.
+inline constexpr double kBoxMargin = 10.0;
+// Length of the probe of a perpendicular link.
+inline constexpr double kProbeLength = 100.0;
+
+// --- Areas (mm²) --------------------------------------------------------
+
+// The smallest room: one square metre; an area of exactly this size stays.
+inline constexpr double kMinRoomArea = 1000000.0;
+// The smallest slab piece of a ceiling: 0.01 m²; smaller pieces are
+// skipped.
+inline constexpr double kMinSlabPieceArea = 10000.0;
+
+} // namespace DePrecision
