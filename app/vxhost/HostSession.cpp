@@ -5,7 +5,6 @@
 #include "DrawingSummary.h"
 #include "HostBuiltinCommands.h"
 #include "HostCommandLine.h"
-#include "HostFile.h"
 #include "HostInput.h"
 #include "HostModuleTable.h"
 #include "HostScript.h"
@@ -14,6 +13,7 @@
 #include "acad/AcEdCommandLine.h"
 #include "acad/AcEdInputService.h"
 #include "acdb/AcDbDrawingFile.h"
+#include "acdb/AcDbInputFile.h"
 #include "acdb/AcDbOpen.h"
 #include "projectdb/CurrentProjectScope.h"
 #include "projectdb/ProjectDatabase.h"
@@ -154,7 +154,7 @@ bool HostSession::runCommands(const HostOptions& options)
     }
     std::string text;
     CString error;
-    if (!HostFile::readText(options.scriptPath, text, error)) {
+    if (!AcDbInputFile::readAll(options.scriptPath, "script", text, error)) {
         failed(L"script " + error);
         return false;
     }

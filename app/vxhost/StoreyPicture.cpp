@@ -1,10 +1,10 @@
 #include "StoreyPicture.h"
 
 #include "HostEntityInfo.h"
-#include "HostFile.h"
 #include "SvgWorldDraw.h"
 
 #include "acdb/AcDbDatabase.h"
+#include "acdb/AcDbFileWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,5 +91,5 @@ bool StoreyPicture::write(AcDbDatabase& db, int storeyId, const CString& title, 
                           CString& error)
 {
     result = render(db, storeyId, title);
-    return HostFile::writeTextAtomically(path, result.svg, error);
+    return AcDbFileWriter::writeWhole(path, "picture", result.svg, error);
 }

@@ -99,10 +99,10 @@ AcDbJsonInFiler AcDbJsonInFiler::section(const char* className) const
     return sub;
 }
 
-void AcDbJsonInFiler::noteReference(std::uint64_t handle, const std::string& place) const
+void AcDbJsonInFiler::noteReference(std::uint64_t handle, const std::string& place, const AcRxClass* kind) const
 {
     if (m_refs && handle != 0)
-        m_refs->push_back({handle, place});
+        m_refs->push_back({handle, place, kind});
 }
 
 const json& AcDbJsonInFiler::get(const char* key) const
@@ -199,10 +199,12 @@ AcDbHandle AcDbJsonInFiler::readHandle(const char* key) const
     return AcDbHandle(v.get<std::uint64_t>());
 }
 
-AcDbObjectId AcDbJsonInFiler::readId(const char* key) const
+AcDbObjectId AcDbJsonInFiler::readId(const char* key) const { return readId(key, nullptr); }
+
+AcDbObjectId AcDbJsonInFiler::readId(const char* key, const AcRxClass* kind) const
 {
     const AcDbHandle h = readHandle(key);
-    noteReference(h.value(), placeOf(key));
+    noteReference(h.value(), placeOf(key), kind);
     return h.isNull() ? AcDbObjectId() : AcDbObjectId(m_db, h.value());
 }
 

@@ -26,6 +26,7 @@
 #include <vector>
 
 class AcDbDatabase;
+class AcRxClass;
 
 class AcDbFileError : public std::runtime_error {
 public:
@@ -93,6 +94,9 @@ public:
     AcGeVector3d readVector3d(const char* key) const;
     AcDbHandle readHandle(const char* key) const;
     AcDbObjectId readId(const char* key) const;
+    // A reference to an object of a class (or derived from it): the reader
+    // refuses the file when the handle names an object of another class.
+    AcDbObjectId readId(const char* key, const AcRxClass* kind) const;
     AcArray<AcDbObjectId> readIds(const char* key) const;
     AcArray<int> readInts(const char* key) const;
     AcArray<double> readDoubles(const char* key) const;
@@ -114,11 +118,12 @@ public:
     struct Reference {
         std::uint64_t handle;
         std::string place;
+        const AcRxClass* kind = nullptr; // the class the object must be of; null: any
     };
     void collectReferences(std::vector<Reference>* refs) { m_refs = refs; }
     // Records a reference read by other means than readId (handles inside
     // typed lists); null handles are no reference.
-    void noteReference(std::uint64_t handle, const std::string& place) const;
+    void noteReference(std::uint64_t handle, const std::string& place, const AcRxClass* kind = nullptr) const;
     const std::string& place() const { return m_place; }
     std::string placeOf(const char* key) const { return m_place + "/" + key; }
     [[noreturn]] void fail(const char* key, const std::string& what) const;

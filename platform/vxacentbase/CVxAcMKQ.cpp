@@ -1,5 +1,6 @@
 #include "CVxAcMKQ.h"
 
+#include "CVxAcWall.h"
 #include "VxAcEntFiling.h"
 #include "acdb/AcDbJsonFiler.h"
 
@@ -140,7 +141,7 @@ void CVxAcMKQ::dwgInFields(const AcDbJsonInFiler& filer)
     if (type < EMKQ_Door || type > EMKQ_Opening)
         f.fail("type", "opening type must be 0 (door), 1 (window) or 2 (wall opening)");
     m_type = static_cast<EMKQType_T>(type);
-    m_hostWall = f.readId("hostWall");
+    m_hostWall = f.readId("hostWall", CVxAcWall::desc());
     m_insert = f.readPoint3d("insert");
     vxacent::ReadPolyline(f, "bound", m_bound);
     if (f.has("hole"))

@@ -5,8 +5,10 @@
 
 #include "acdb/AcDbArc.h"
 #include "acdb/AcDbDrawingFile.h"
+#include "acdb/AcDbInputFile.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -198,6 +200,12 @@ TEST_F(DrawingFileTest, BrokenFilesLoadNothingAndNameThePlace)
         {"version_zero.json", "/version: version 0 is not supported"},
         {"item_code_out_of_range.json", "/objects/0/AcDbObject/xdata/PoleDeOfRelation/0/0: unknown item code 4294968296"},
         {"no_such_file.json", "cannot open the drawing"},
+        // Values a plain JSON reading would take and the database could not
+        // keep sound.
+        {"duplicate_storey_id.json", "/storeys/1/id: storey 1 is listed twice"},
+        {"duplicate_key.json", "/objects/0/AcDbLine/start: key \"start\" given twice"},
+        {"last_handle.json", "/objects/2/handle: handle 18446744073709551615 leaves no handle for new objects"},
+        {"deep_nesting.json", "/objects/0/deep/0/0/0"},
     };
     auto* services = acdbHostApplicationServices();
     for (const auto& c : cases) {
@@ -211,6 +219,41 @@ TEST_F(DrawingFileTest, BrokenFilesLoadNothingAndNameThePlace)
         EXPECT_EQ(nullptr, services->workingDatabase()) << c.file;
         EXPECT_EQ(0, acdbOpenObjectCount()) << c.file;
     }
+}
+
+TEST_F(DrawingFileTest, OnlyARegularFileWithinTheLimitIsRead)
+{
+    const fs::path folder = dir / "folder.json";
+    fs::create_directory(folder);
+    const fs::path pipe = dir / "pipe.json";
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+    // A sparse file past the limit costs no disk.
+    const fs::path huge = dir / "huge.json";
+    std::ofstream(huge) << "{";
+    fs::resize_file(huge, AcDbInputFile::kMaxBytes + 1);
+    const struct {
+        fs::path file;
+        const char* message;
+    } cases[] = {
+        {folder, ": is a folder, not a file"},
+        {pipe, ": is not a regular file"},
+        {huge, ": is 1073741825 bytes, more than the 1073741824 bytes a drawing may have"},
+    };
+    for (const auto& c : cases) {
+        CString error;
+        EXPECT_EQ(nullptr, AcDbDrawingFile::read(CString(c.file.string()), error)) << c.file;
+        EXPECT_EQ(c.file.string() + c.message, error.ToUtf8());
+    }
+}
+
+TEST_F(DrawingFileTest, AHandleBeyondTheSeedRaisesIt)
+{
+    std::string text = ReadAll(kDrawings / "valid.json");
+    text.replace(text.find("\"handle\": 5,"), 12, "\"handle\": 40,");
+    CString error;
+    auto db = AcDbDrawingFile::readFromText(text, L"raised", error);
+    ASSERT_TRUE(db) << error;
+    EXPECT_EQ(41u, db->handseed()) << "the file's seed 12 would give handle 40 a second time";
 }
 
 TEST_F(DrawingFileTest, AFailedSaveLeavesTheOldFileIntact)

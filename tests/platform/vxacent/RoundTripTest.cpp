@@ -282,4 +282,17 @@ TEST_F(VxAcEntRoundTrip, BrokenEntityDataIsReportedAtItsPlaceAndNothingLoads)
         EXPECT_EQ(nullptr, AcDbDrawingFile::readFromText(broken, L"broken", error));
         EXPECT_NE(std::string::npos, error.ToUtf8().find(fault.place)) << error.ToUtf8();
     }
+
+    // An opening sits in a wall: a host handle naming a column is refused.
+    std::string broken = good;
+    const std::string host = "\"hostWall\": " + std::to_string(wallId.asOldId());
+    const size_t at = broken.find(host);
+    ASSERT_NE(std::string::npos, at);
+    broken.replace(at, host.size(), "\"hostWall\": " + std::to_string(poleId.asOldId()));
+    CString error;
+    EXPECT_EQ(nullptr, AcDbDrawingFile::readFromText(broken, L"broken", error));
+    EXPECT_NE(std::string::npos,
+              error.ToUtf8().find("/CVxAcMKQ/hostWall: handle " + std::to_string(poleId.asOldId()) +
+                                  " names a CVxAcPole, not a CVxAcWall"))
+        << error.ToUtf8();
 }
