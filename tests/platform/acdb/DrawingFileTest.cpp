@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <filesystem>
@@ -284,6 +285,83 @@ TEST_F(DrawingFileTest, AFailedSaveLeavesTheOldFileIntact)
     // A directory that does not exist.
     EXPECT_EQ(Acad::eFileAccessErr,
               AcDbDrawingFile::write(s.db, CString((dir / "missing" / "x.json").string()), error));
+}
+
+TEST_F(DrawingFileTest, SavesKeepTheFilesModeAndLinks)
+{
+    Sample s;
+    const std::string saved = AcDbDrawingFile::writeToText(s.db) + "\n";
+    struct Case {
+        const char* name;
+        mode_t mode;
+        enum { Plain, SymLink, HardLink } link;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"private", 0600, Case::Plain, false},
+        {"shared", 0664, Case::Plain, false},
+        {"readonly", 0444, Case::Plain, true},
+        {"linked", 0640, Case::SymLink, false},
+        {"hardlinked", 0600, Case::HardLink, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / (std::string(c.name) + ".json");
+        std::ofstream(file) << "old drawing";
+        ASSERT_EQ(0, ::chmod(file.c_str(), c.mode));
+        fs::path saveTo = file;
+        const fs::path other = dir / (std::string(c.name) + "-other-name.json");
+        if (c.link == Case::SymLink)
+            fs::create_symlink(file.filename(), saveTo = other);
+        if (c.link == Case::HardLink)
+            fs::create_hard_link(file, other);
+
+        CString error;
+        const Acad::ErrorStatus es = AcDbDrawingFile::write(s.db, CString(saveTo.string()), error);
+        struct stat st {};
+        ASSERT_EQ(0, ::stat(file.c_str(), &st));
+        EXPECT_EQ(c.mode, st.st_mode & 07777) << "the mode the user set is kept";
+        if (c.refused) {
+            EXPECT_EQ(Acad::eFileAccessErr, es);
+            EXPECT_EQ(saveTo.string() + ": is read-only; it is not replaced", error.ToUtf8());
+            EXPECT_EQ("old drawing", ReadAll(file));
+            continue;
+        }
+        ASSERT_EQ(Acad::eOk, es) << error;
+        EXPECT_EQ(saved, ReadAll(file));
+        if (c.link == Case::SymLink) {
+            EXPECT_TRUE(fs::is_symlink(other)) << "the link stays a link";
+        }
+        if (c.link == Case::HardLink) {
+            EXPECT_EQ(2u, st.st_nlink) << "both names still share one file";
+            EXPECT_EQ(saved, ReadAll(other));
+        }
+    }
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(std::string::npos, e.path().filename().string().find(".tmp")) << e.path();
+}
+
+TEST_F(DrawingFileTest, ASaveRemovesTemporaryFilesOfAKilledSave)
+{
+    // A save killed mid-write leaves "<name>.tmp<pid>" of a process now gone.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const fs::path file = dir / "house.json";
+    const fs::path stale = dir / ("house.json.tmp" + std::to_string(gone));
+    const fs::path running = dir / ("house.json.tmp" + std::to_string(::getppid()));
+    const fs::path others = dir / ("other.json.tmp" + std::to_string(gone));
+    for (const fs::path& p : {stale, running, others})
+        std::ofstream(p) << "part of a drawing";
+
+    Sample s;
+    CString error;
+    ASSERT_EQ(Acad::eOk, AcDbDrawingFile::write(s.db, CString(file.string()), error)) << error;
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(running)) << "a save still running elsewhere keeps its file";
+    EXPECT_TRUE(fs::exists(others)) << "only temporary files of the file saved";
 }
 
 TEST_F(DrawingFileTest, ANumberTheFileCannotHoldRefusesTheSave)
