@@ -1,6 +1,7 @@
 #include "HostCommandLine.h"
 
 #include "acad/AcEdCommandLine.h"
+#include "acad/AcEdInputService.h"
 #include "acdb/AcDbOpen.h"
 
 #include <algorithm>
@@ -76,6 +77,7 @@ bool HostCommandLine::runCommand(const AcEdCommand& command, const std::vector<C
     const int openBefore = acdbOpenObjectCount();
     HostCommandLine* const previous = g_active;
     g_active = this;
+    AcEdInputService::instance().beginCommand();
     try {
         command.callback();
     } catch (const std::exception& e) {

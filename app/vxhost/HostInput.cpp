@@ -1,5 +1,7 @@
 #include "HostInput.h"
 
+#include "HostScript.h"
+
 #include "acad/AcEdInputService.h"
 
 #include <string>
@@ -10,12 +12,22 @@ HostInput::HostInput(std::istream* terminal)
     service.clearAnswers();
     if (terminal) {
         service.setInteractiveSource([terminal](const CString&) -> std::optional<CString> {
+            // As in a script, ';' starts a comment; a line that holds only a
+            // comment is no answer (Enter is an empty line).
             std::string line;
-            if (!std::getline(*terminal, line))
-                return std::nullopt;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            return CString(line);
+            for (;;) {
+                if (!std::getline(*terminal, line))
+                    return std::nullopt;
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                const CString raw(line);
+                const CString answer = HostScript::stripComment(raw);
+                CString trimmed(raw);
+                trimmed.Trim();
+                if (answer.IsEmpty() && !trimmed.IsEmpty())
+                    continue;
+                return answer;
+            }
         });
     } else {
         service.setInteractiveSource(nullptr);

@@ -217,7 +217,15 @@ void AcEdInputService::reset()
     m_boxes.clear();
     m_uiLog.clear();
     m_lastPoint = AcGePoint3d();
+    beginCommand();
     AcEdSelectionSets::instance().clear();
+}
+
+void AcEdInputService::beginCommand()
+{
+    m_failedInARow = 0;
+    m_promptsInCommand = 0;
+    m_aborted = false;
 }
 
 // ---------------------------------------------------------------- plumbing
@@ -258,6 +266,8 @@ void AcEdInputService::applyLeadingOptions()
 
 AcEdInputAnswer AcEdInputService::nextAnswer(const CString& prompt)
 {
+    if (m_aborted)
+        throw AcEdInputAbort("the command was stopped: it kept asking without an answer it could use");
     AcEdCommandLineLog::instance().append(prompt.str());
     applyLeadingOptions();
     while (m_queue.empty() && m_interactive) {
@@ -312,6 +322,16 @@ int AcEdInputService::record(const wchar_t* kind, const CString& prompt, const C
     r.status = status;
     r.snapsSuspended = m_snapSuspend > 0;
     m_history.push_back(r);
+    ++m_promptsInCommand;
+    m_failedInARow = (status == RTNORM || status == RTKWORD) ? 0 : m_failedInARow + 1;
+    if (m_failedInARow >= kMaxFailedInARow || m_promptsInCommand >= kMaxPromptsPerCommand) {
+        m_aborted = true;
+        CString why;
+        why.Format(L"\n*Cancel* (%d prompts in a row without a value, %d in all: the command is stopped)",
+                   m_failedInARow, m_promptsInCommand);
+        AcEdCommandLineLog::instance().append(why.str());
+        throw AcEdInputAbort(why.Mid(1).ToUtf8());
+    }
     return status;
 }
 

@@ -16,7 +16,8 @@
 // is left, an interactive source (setInteractiveSource, e.g. the terminal)
 // is asked for a line; without one, or at its end of input, the prompt is
 // cancelled (RTCAN) and "*Cancel* (no answer left in the script)" is
-// printed. A run never waits.
+// printed. A run never waits, and never loops: a command whose prompts keep
+// ending without a value is stopped (AcEdInputAbort).
 //
 // Message boxes take a queued "msgbox" answer at the head of the queue, or
 // their default button; modal dialogs take a queued "dialog" answer for
@@ -46,8 +47,19 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+// Thrown by a prompt when one command has run away: too many prompts in a
+// row ended without a value (a loop that asks again on Esc, Enter or an
+// error, after the script ran out), or too many prompts in all. Every
+// further prompt of that command throws it again, so no loop can go on
+// asking; the host's command guard ends the command.
+class AcEdInputAbort : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class AcEdInputService : public CUiAnswerProvider {
 public:
@@ -148,6 +160,15 @@ public:
 
     void reset();
 
+    // ---- runaway commands ----
+    // A command starts: the counts of the watchdog start again.
+    void beginCommand();
+    // Prompts in a row ended without a value (anything but RTNORM and
+    // RTKWORD), and prompts in all, that stop a command.
+    static constexpr int kMaxFailedInARow = 50;
+    static constexpr int kMaxPromptsPerCommand = 10000;
+    bool commandAborted() const { return m_aborted; }
+
     // ---- CUiAnswerProvider ----
     int AnswerMessageBox(const CString& text, const CString& caption, UINT type) override;
     bool TakeDialogAnswer(UINT idd, const CString& caption, CDialogAnswer& answer) override;
@@ -192,6 +213,9 @@ private:
     int m_errno = 0;
     AcGePoint3d m_lastPoint;
     int m_snapSuspend = 0;
+    int m_failedInARow = 0;
+    int m_promptsInCommand = 0;
+    bool m_aborted = false;
     std::vector<PromptRecord> m_history;
     std::vector<MessageBoxRecord> m_boxes;
     AcEdTextLog m_uiLog;

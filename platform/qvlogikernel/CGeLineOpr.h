@@ -132,6 +132,14 @@ public:
     int GetBorderInPerhaps(const CArray<CGeBorder>& borders, std::map<int, AcArray<int>>& map,
                            double pad = GePrecision::kPointTol) const;
 
+    // ---- temporary edges ------------------------------------------------------
+    // The outline of an entity (its bound, or a host polyline) exploded
+    // into one line or arc per edge, in the outline's edge order (the
+    // closing edge last), added to the entity's drawing on its layer; the
+    // ids are appended to ids. They are temporaries: the caller erases them.
+    // Returns the number of edges made (0 when there is no outline).
+    int ExplodeToLineAndArc(const AcDbObjectId& id, AcArray<AcDbObjectId>& ids) const;
+
 private:
     CGeLineOpr() = default;
 };

@@ -1,4 +1,5 @@
-// Point tests against the body of an entity, by id.
+// Point tests against the body of an entity, and the self-crossing test
+// of its outline, by id.
 //
 // The body is the entity's bound as a closed area (VxFun::GetArea: a
 // column's section, an opening's outline, a closed host polyline). Each
@@ -15,4 +16,9 @@ public:
     // it; 0 when inside or within tol of the outline. An entity without a
     // closed bound (or an id that does not open) has no inside: 1.
     static int IsPtOut(const AcGePoint3d& pt, const AcDbObjectId& id, double tol = GePrecision::kPointTol);
+    // 1 when the entity's outline, taken as closed, crosses or touches
+    // itself (a border meeting a non-adjacent one, adjacent borders meeting
+    // beyond their joint); 0 for a simple outline, or when there is no
+    // outline to test.
+    static int IsSelfIntersect(const AcDbObjectId& id);
 };

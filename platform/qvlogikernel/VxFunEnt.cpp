@@ -37,3 +37,25 @@ int CloneObject(const AcDbObjectId& id, AcDbObjectId& newId)
 }
 
 } // namespace VxFun::ent
+
+namespace VxFun::ent {
+
+int MoveSamePoints(AcArray<AcGePoint3d>& pts, double tol)
+{
+    AcArray<AcGePoint3d> kept;
+    for (const AcGePoint3d& p : pts) {
+        bool same = false;
+        for (const AcGePoint3d& k : kept)
+            if (p.distanceTo(k) <= tol) {
+                same = true;
+                break;
+            }
+        if (!same)
+            kept.append(p);
+    }
+    const int removed = pts.length() - kept.length();
+    pts = kept;
+    return removed;
+}
+
+} // namespace VxFun::ent

@@ -4,7 +4,9 @@
 // also when it fails.
 #pragma once
 
+#include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
+#include "acge/AcGePoint3d.h"
 
 namespace VxFun::ent {
 
@@ -14,5 +16,9 @@ namespace VxFun::ent {
 // -5001 with newId untouched when the id is not a live entity, it cannot be
 // opened for read, or the database refuses the copy (nothing is added then).
 int CloneObject(const AcDbObjectId& id, AcDbObjectId& newId);
+
+// Merges points that lie within tol of an earlier one (the first is kept,
+// in order). Returns the number removed.
+int MoveSamePoints(AcArray<AcGePoint3d>& pts, double tol);
 
 } // namespace VxFun::ent

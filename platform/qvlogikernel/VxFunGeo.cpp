@@ -5,6 +5,8 @@
 #include "acdb/AcDbPolyline.h"
 #include "vxcadbase/AreaOpr.h"
 
+#include <cmath>
+
 namespace VxFun {
 
 int GetPoly(const AcDbObjectId& id, AcDbPolyline& pl) { return ZQPubFun::GetBound(id, pl); }
@@ -48,3 +50,17 @@ int GetBorderFrom(const AcDbObjectId& id, CArray<CGeBorder>& borders)
 }
 
 } // namespace VxFun
+
+namespace VxFun::geo {
+
+bool IsSameLine(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, double tol)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len = std::hypot(dx, dy);
+    if (len <= tol)
+        return std::hypot(c.x - a.x, c.y - a.y) <= tol;
+    // Distance of c from the line: the cross product over the base length.
+    return std::fabs(dx * (c.y - a.y) - dy * (c.x - a.x)) / len <= tol;
+}
+
+} // namespace VxFun::geo

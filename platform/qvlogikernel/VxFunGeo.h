@@ -23,3 +23,11 @@ int GetArea(const AcDbObjectId& id, CGeArea& area);
 int GetBorderFrom(const AcDbObjectId& id, CArray<CGeBorder>& borders);
 
 } // namespace VxFun
+
+namespace VxFun::geo {
+
+// True when c lies within tol of the line through a and b (a and b within
+// tol of each other: when c lies within tol of a).
+bool IsSameLine(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, double tol);
+
+} // namespace VxFun::geo

@@ -89,6 +89,28 @@ int IsKindOf(const AcDbObjectId& id, AcRxClass* cls)
     return obj->isKindOf(cls) ? 1 : 0;
 }
 
+int HighLight(const AcDbObjectId& id, bool on)
+{
+    if (!IsObjectValid(id))
+        return 0;
+    CVxAcDbOpenAction open;
+    AcDbObject* obj = nullptr;
+    if (open.OpenObject(obj, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
+        return 0;
+    const AcDbEntity* ent = AcDbEntity::cast(obj);
+    if (!ent)
+        return 0;
+    return (on ? ent->highlight() : ent->unhighlight()) == Acad::eOk ? 1 : 0;
+}
+
+int HighLight(const AcArray<AcDbObjectId>& ids, bool on)
+{
+    int set = 0;
+    for (const AcDbObjectId& id : ids)
+        set += HighLight(id, on);
+    return set;
+}
+
 } // namespace VxFun::ent
 
 namespace VxFun::cad {

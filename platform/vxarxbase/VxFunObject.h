@@ -45,6 +45,9 @@ AcDbDatabase* GetDbFromId(const AcDbObjectId& id);
 // 1 when the id opens for read as a live object of cls or a class derived
 // from it; 0 otherwise (a null class included).
 int IsKindOf(const AcDbObjectId& id, AcRxClass* cls);
+// Highlights (on true) or unhighlights an entity. 1 when it opened.
+int HighLight(const AcDbObjectId& id, bool on = true);
+int HighLight(const AcArray<AcDbObjectId>& ids, bool on = true);
 
 } // namespace VxFun::ent
 

@@ -3,6 +3,7 @@
 #include "GePrecision.h"
 #include "GeCurve.h"
 
+#include "acdb/AcDbOpen.h"
 #include "acdb/AcDbPolyline.h"
 
 #include <cmath>
@@ -198,6 +199,16 @@ int GenByBorderMove(const CGeBorder& border, double dLeft, double dRight, AcDbPo
     }
     pl.setElevation(border.GetBeginPt().z);
     pl.setClosed(true);
+    return 1;
+}
+
+int SetClose(const AcDbObjectId& id, int close)
+{
+    AcDbPolyline* pl = nullptr;
+    if (!id.isValid() || acdbOpenObject(pl, id, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    pl->setClosed(close != 0);
+    pl->close();
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "GePrecision.h"
 #include "CGeBorder.h"
 
+#include "acdb/AcDbObjectId.h"
 #include "acge/AcGeTol.h"
 
 class AcDbPolyline;
@@ -45,5 +46,9 @@ int RemoveVertexNotNeed(AcDbPolyline& pl, int mode);
 // (pl emptied) for a null border, negative widths or an arc whose inner
 // side would vanish.
 int GenByBorderMove(const CGeBorder& border, double dLeft, double dRight, AcDbPolyline& pl);
+
+// Closes (close 1) or opens (0) the polyline entity id in its drawing.
+// 1 when it opened for write as a polyline; 0 otherwise.
+int SetClose(const AcDbObjectId& id, int close);
 
 } // namespace VxPoly
