@@ -3,7 +3,8 @@
 #include "vxcadbase/GePrecision.h"
 #include "CVxAcTrimableEnt.h"
 #include "acdb/AcDbOpen.h"
-#include "vxcadbase/GeBoxGrid.h"
+#include "vxbaseclass/CBoundIntersect.h"
+#include "vxcadbase/GeBox.h"
 
 #include <algorithm>
 #include <array>
@@ -187,7 +188,7 @@ private:
     std::vector<Wall>& m_walls;
     double m_tol;
     double m_maxJoinTol = 0.0;
-    vxgeo::GeBoxGrid m_bodies;
+    CBoundIntersect m_bodies; // usable walls' boxes, keyed by wall index
     // Nodes: groups of end indices (2 * wall + end), each in increasing order.
     std::vector<std::vector<int>> m_nodes;
 };
@@ -206,18 +207,14 @@ void StoreySolver::Prepare()
         maxThick = std::max(maxThick, w.thick);
     }
     m_maxJoinTol = std::max(m_tol, kThicknessShare * maxThick);
-    std::vector<vxgeo::GeBox> boxes;
-    for (const Wall& w : m_walls) {
-        vxgeo::GeBox b{1, 1, 0, 0}; // empty: never overlaps
-        if (w.usable) {
-            const AcDbExtents e = w.centre.GetGeomExtents(w.thick / 2.0 + m_maxJoinTol);
-            b = {e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y};
-        }
-        boxes.push_back(b);
+    for (std::size_t i = 0; i < m_walls.size(); ++i) {
+        Wall& w = m_walls[i];
+        if (!w.usable)
+            continue;
+        const AcDbExtents e = w.centre.GetGeomExtents(w.thick / 2.0 + m_maxJoinTol);
+        w.box = {e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y};
+        m_bodies.AddRegion(static_cast<std::int64_t>(i), w.box.minX, w.box.minY, w.box.maxX, w.box.maxY);
     }
-    for (std::size_t i = 0; i < m_walls.size(); ++i)
-        m_walls[i].box = boxes[i];
-    m_bodies.Build(boxes);
     ClusterEnds();
 }
 
@@ -228,13 +225,13 @@ void StoreySolver::ClusterEnds()
         const Wall& w = m_walls[e / 2];
         return e % 2 == 0 ? w.centre.GetBeginPt() : w.centre.GetEndPt();
     };
-    std::vector<vxgeo::GeBox> boxes(2 * n, vxgeo::GeBox{1, 1, 0, 0});
+    CBoundIntersect boxes; // ends of usable walls, keyed by end index
     const double r = m_maxJoinTol / 2.0 * (1.0 + GePrecision::kRelJoinMargin);
     for (int e = 0; e < 2 * n; ++e) {
         if (!m_walls[e / 2].usable)
             continue;
         const AcGePoint3d p = endPt(e);
-        boxes[e] = {p.x - r, p.y - r, p.x + r, p.y + r};
+        boxes.AddRegion(e, p.x - r, p.y - r, p.x + r, p.y + r);
     }
     std::vector<int> parent(2 * n);
     for (int e = 0; e < 2 * n; ++e)
@@ -244,13 +241,16 @@ void StoreySolver::ClusterEnds()
             e = parent[e] = parent[parent[e]];
         return e;
     };
-    vxgeo::GeBoxGrid::ForEachOverlap(boxes, [&](int a, int b) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
+    boxes.GetOverlapPairs(pairs);
+    for (const auto& [keyA, keyB] : pairs) {
+        const int a = static_cast<int>(keyA), b = static_cast<int>(keyB);
         if (Dist2d(endPt(a), endPt(b)) > JoinTol(m_walls[a / 2].thick, m_walls[b / 2].thick))
-            return;
+            continue;
         const int ra = find(a), rb = find(b);
         if (ra != rb)
             parent[std::max(ra, rb)] = std::min(ra, rb);
-    });
+    }
     std::map<int, std::vector<int>> groups;
     for (int e = 0; e < 2 * n; ++e)
         if (m_walls[e / 2].usable)
@@ -310,9 +310,10 @@ void StoreySolver::CollectRays(const std::vector<int>& ends, const AcGePoint3d& 
         rays.push_back(r);
     }
     // Walls whose body holds the node away from their own ends.
-    std::vector<int> hits;
+    std::vector<std::int64_t> hits;
     m_bodies.QueryPoint(node.x, node.y, hits);
-    for (int i : hits) {
+    for (std::int64_t key : hits) {
+        const int i = static_cast<int>(key);
         const Wall& w = m_walls[i];
         if (!w.usable || endWalls.count(i))
             continue;
@@ -471,11 +472,11 @@ void StoreySolver::Near(int i, std::vector<int>& out) const
     const Wall& w = m_walls[i];
     if (!w.usable)
         return;
-    std::vector<int> hits;
-    m_bodies.QueryBox(w.box, hits);
-    for (int j : hits)
-        if (j != i && m_walls[j].usable)
-            out.push_back(j);
+    std::vector<std::int64_t> hits;
+    m_bodies.Query(w.box.minX, w.box.minY, w.box.maxX, w.box.maxY, hits);
+    for (std::int64_t j : hits)
+        if (j != i && m_walls[static_cast<std::size_t>(j)].usable)
+            out.push_back(static_cast<int>(j));
 }
 
 // The walls of one storey, taken out of the drawing's walls.

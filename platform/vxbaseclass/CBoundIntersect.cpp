@@ -1,15 +1,70 @@
 #include "CBoundIntersect.h"
 
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <iterator>
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
 
 namespace {
 
-// Children per node of the packed tree.
+using Point = bg::model::point<double, 2, bg::cs::cartesian>;
+using Box = bg::model::box<Point>;
+using Value = std::pair<Box, int>; // box, position of the region in adding order
+
+// Children per node; the tree is bulk-loaded (packed), so this only sets its
+// fan-out.
 constexpr size_t kFanout = 16;
 
+Box MakeBox(double minX, double minY, double maxX, double maxY)
+{
+    return Box(Point(minX, minY), Point(maxX, maxY));
+}
+
+// An output iterator that appends only the second member of each value.
+struct PositionSink {
+    using iterator_category = std::output_iterator_tag;
+    using value_type = void;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = void;
+    std::vector<int>* out;
+    PositionSink& operator*() { return *this; }
+    PositionSink& operator++() { return *this; }
+    PositionSink& operator++(int) { return *this; }
+    PositionSink& operator=(const Value& v)
+    {
+        out->push_back(v.second);
+        return *this;
+    }
+};
+
 } // namespace
+
+struct CBoundIntersect::Tree {
+    bgi::rtree<Value, bgi::rstar<kFanout>> rtree;
+    explicit Tree(std::vector<Value>& values) : rtree(values.begin(), values.end()) {}
+};
+
+CBoundIntersect::CBoundIntersect() = default;
+CBoundIntersect::~CBoundIntersect() = default;
+CBoundIntersect::CBoundIntersect(const CBoundIntersect& other) : m_regions(other.m_regions), m_keys(other.m_keys) {}
+CBoundIntersect& CBoundIntersect::operator=(const CBoundIntersect& other)
+{
+    if (this != &other) {
+        m_regions = other.m_regions;
+        m_keys = other.m_keys;
+        m_tree.reset();
+    }
+    return *this;
+}
+CBoundIntersect::CBoundIntersect(CBoundIntersect&&) noexcept = default;
+CBoundIntersect& CBoundIntersect::operator=(CBoundIntersect&&) noexcept = default;
 
 bool CBoundIntersect::AddRegion(std::int64_t key, double minX, double minY, double maxX, double maxY)
 {
@@ -21,7 +76,8 @@ bool CBoundIntersect::AddRegion(std::int64_t key, double minX, double minY, doub
         std::swap(minX, maxX);
     if (minY > maxY)
         std::swap(minY, maxY);
-    m_regions.push_back({key, {minX, minY, maxX, maxY}});
+    m_regions.push_back({key, minX, minY, maxX, maxY});
+    m_tree.reset();
     return true;
 }
 
@@ -29,125 +85,77 @@ void CBoundIntersect::Clear()
 {
     m_regions.clear();
     m_keys.clear();
+    m_tree.reset();
+}
+
+const CBoundIntersect::Tree& CBoundIntersect::GetTree() const
+{
+    if (!m_tree) {
+        std::vector<Value> values;
+        values.reserve(m_regions.size());
+        for (size_t i = 0; i < m_regions.size(); ++i) {
+            const Region& r = m_regions[i];
+            values.emplace_back(MakeBox(r.minX, r.minY, r.maxX, r.maxY), static_cast<int>(i));
+        }
+        m_tree = std::make_unique<Tree>(values);
+    }
+    return *m_tree;
+}
+
+void CBoundIntersect::QueryPositions(double minX, double minY, double maxX, double maxY, std::vector<int>& found) const
+{
+    found.clear();
+    if (m_regions.empty())
+        return;
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
+        return;
+    if (minX > maxX)
+        std::swap(minX, maxX);
+    if (minY > maxY)
+        std::swap(minY, maxY);
+    GetTree().rtree.query(bgi::intersects(MakeBox(minX, minY, maxX, maxY)), PositionSink{&found});
+    // Positions are the order of adding; answer in that order.
+    std::sort(found.begin(), found.end());
 }
 
 int CBoundIntersect::GetInBound(std::vector<_boundInItem>& items) const
 {
     items.clear();
-    if (m_regions.empty())
-        return 0;
-
-    std::vector<Node> nodes;
-    std::vector<int> links;
-    const int root = Build(nodes, links);
-
     items.resize(m_regions.size());
     std::vector<int> found;
-    std::vector<int> stack;
     for (size_t i = 0; i < m_regions.size(); ++i) {
-        found.clear();
-        Query(nodes, links, root, static_cast<int>(i), found, stack);
-        // Region indexes are the order of adding; answer in that order.
-        std::sort(found.begin(), found.end());
-        items[i].key = m_regions[i].key;
+        const Region& r = m_regions[i];
+        QueryPositions(r.minX, r.minY, r.maxX, r.maxY, found);
+        items[i].key = r.key;
         items[i].inKeys.reserve(found.size());
         for (int j : found)
-            items[i].inKeys.push_back(m_regions[static_cast<size_t>(j)].key);
+            if (j != static_cast<int>(i))
+                items[i].inKeys.push_back(m_regions[static_cast<size_t>(j)].key);
     }
     return static_cast<int>(items.size());
 }
 
-// Packs the tree bottom-up. At each level the items are sorted by their
-// centres along one axis and cut into slices of about sqrt(n / fanout)
-// nodes; each slice is sorted along the other axis and cut into nodes of
-// fanout items. The nodes of one level become the items of the next until
-// one node is left.
-int CBoundIntersect::Build(std::vector<Node>& nodes, std::vector<int>& links) const
+int CBoundIntersect::Query(double minX, double minY, double maxX, double maxY, std::vector<std::int64_t>& keys) const
 {
-    // (box, index): a region index at the leaf level, a node index above.
-    std::vector<std::pair<Box, int>> level;
-    level.reserve(m_regions.size());
-    for (size_t i = 0; i < m_regions.size(); ++i)
-        level.emplace_back(m_regions[i].box, static_cast<int>(i));
-
-    auto byCentreX = [](const std::pair<Box, int>& a, const std::pair<Box, int>& b) {
-        return a.first.minX + a.first.maxX < b.first.minX + b.first.maxX;
-    };
-    auto byCentreY = [](const std::pair<Box, int>& a, const std::pair<Box, int>& b) {
-        return a.first.minY + a.first.maxY < b.first.minY + b.first.maxY;
-    };
-
-    bool leafLevel = true;
-    for (;;) {
-        const size_t n = level.size();
-        const size_t nodeCount = (n + kFanout - 1) / kFanout;
-        const size_t slices = static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(nodeCount))));
-        const size_t sliceSize = slices * kFanout;
-
-        // Slice across the axis along which the centres spread most, so that
-        // boxes lined up along one axis (parallel walls) still fall into
-        // compact nodes.
-        double loX = level[0].first.minX + level[0].first.maxX, hiX = loX;
-        double loY = level[0].first.minY + level[0].first.maxY, hiY = loY;
-        for (const auto& item : level) {
-            loX = std::min(loX, item.first.minX + item.first.maxX);
-            hiX = std::max(hiX, item.first.minX + item.first.maxX);
-            loY = std::min(loY, item.first.minY + item.first.maxY);
-            hiY = std::max(hiY, item.first.minY + item.first.maxY);
-        }
-        const bool slicesAlongX = hiX - loX >= hiY - loY;
-        std::stable_sort(level.begin(), level.end(), slicesAlongX ? byCentreX : byCentreY);
-        for (size_t s = 0; s < n; s += sliceSize) {
-            const auto first = level.begin() + static_cast<std::ptrdiff_t>(s);
-            const auto last = level.begin() + static_cast<std::ptrdiff_t>(std::min(n, s + sliceSize));
-            std::stable_sort(first, last, slicesAlongX ? byCentreY : byCentreX);
-        }
-
-        std::vector<std::pair<Box, int>> parents;
-        parents.reserve(nodeCount);
-        for (size_t s = 0; s < n; s += kFanout) {
-            Node node;
-            node.leaf = leafLevel;
-            node.first = static_cast<int>(links.size());
-            node.count = static_cast<int>(std::min(kFanout, n - s));
-            node.box = level[s].first;
-            for (size_t k = s; k < s + static_cast<size_t>(node.count); ++k) {
-                const Box& b = level[k].first;
-                node.box.minX = std::min(node.box.minX, b.minX);
-                node.box.minY = std::min(node.box.minY, b.minY);
-                node.box.maxX = std::max(node.box.maxX, b.maxX);
-                node.box.maxY = std::max(node.box.maxY, b.maxY);
-                links.push_back(level[k].second);
-            }
-            parents.emplace_back(node.box, static_cast<int>(nodes.size()));
-            nodes.push_back(node);
-        }
-        if (parents.size() == 1)
-            return parents.front().second;
-        leafLevel = false;
-        level = std::move(parents);
-    }
+    keys.clear();
+    std::vector<int> found;
+    QueryPositions(minX, minY, maxX, maxY, found);
+    keys.reserve(found.size());
+    for (int j : found)
+        keys.push_back(m_regions[static_cast<size_t>(j)].key);
+    return static_cast<int>(keys.size());
 }
 
-void CBoundIntersect::Query(const std::vector<Node>& nodes, const std::vector<int>& links, int root, int self,
-    std::vector<int>& found, std::vector<int>& stack) const
+int CBoundIntersect::GetOverlapPairs(std::vector<std::pair<std::int64_t, std::int64_t>>& pairs) const
 {
-    const Box& box = m_regions[static_cast<size_t>(self)].box;
-    stack.clear();
-    stack.push_back(root);
-    while (!stack.empty()) {
-        const Node& node = nodes[static_cast<size_t>(stack.back())];
-        stack.pop_back();
-        if (!node.box.Overlaps(box))
-            continue;
-        for (int k = node.first; k < node.first + node.count; ++k) {
-            const int child = links[static_cast<size_t>(k)];
-            if (node.leaf) {
-                if (child != self && m_regions[static_cast<size_t>(child)].box.Overlaps(box))
-                    found.push_back(child);
-            } else {
-                stack.push_back(child);
-            }
-        }
+    pairs.clear();
+    std::vector<int> found;
+    for (size_t i = 0; i < m_regions.size(); ++i) {
+        const Region& r = m_regions[i];
+        QueryPositions(r.minX, r.minY, r.maxX, r.maxY, found);
+        for (int j : found)
+            if (j > static_cast<int>(i))
+                pairs.emplace_back(r.key, m_regions[static_cast<size_t>(j)].key);
     }
+    return static_cast<int>(pairs.size());
 }

@@ -1,20 +1,23 @@
 // Box-overlap index: regions are added under integer keys with their
-// axis-aligned boxes, and GetInBound lists for every region the keys of the
-// other regions whose boxes overlap its box.
+// axis-aligned boxes; the index answers which regions overlap a region, a
+// box or a point, and lists every overlapping pair.
 //
-// Callers use it to find candidate pairs (finish borders against host
-// borders, borders against walls) before an exact test, instead of testing
-// every pair. Boxes are closed: boxes that only touch overlap.
+// This is the one spatial index of the platform: candidate pairs (finish
+// borders against host borders, borders against walls), the noder's
+// crossing candidates, the region finder's point location and the wall
+// joints all ask it before their exact tests. Boxes are closed: boxes that
+// only touch overlap.
 //
-// The index is built when GetInBound runs, as a packed R-tree (sort-tile-
-// recursive): building costs n log n and a query about log n plus what it
-// visits near its box, so 10^5 boxes of a plan are answered in a fraction
-// of a second. Many very long boxes among small ones widen the tree's nodes
-// and slow the queries down, though never to worse than testing every pair.
+// The index is an R-tree (Boost.Geometry's, bulk-loaded), built when the
+// first query after a change runs: building costs n log n and a query about
+// log n plus what it visits near its box. Answers come in the order the
+// regions were added, so they never depend on how the tree is packed.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CBoundIntersect {
@@ -26,6 +29,13 @@ public:
         std::int64_t key = 0;
         std::vector<std::int64_t> inKeys;
     };
+
+    CBoundIntersect();
+    ~CBoundIntersect();
+    CBoundIntersect(const CBoundIntersect& other);
+    CBoundIntersect& operator=(const CBoundIntersect& other);
+    CBoundIntersect(CBoundIntersect&&) noexcept;
+    CBoundIntersect& operator=(CBoundIntersect&&) noexcept;
 
     // Adds a region: its key and its box (minimum x, minimum y, maximum x,
     // maximum y). A box given with a minimum above its maximum is taken with
@@ -46,34 +56,34 @@ public:
     // number of items.
     int GetInBound(std::vector<_boundInItem>& items) const;
 
+    // Replaces keys with the keys of the regions whose boxes overlap the box
+    // (given as for AddRegion), in adding order. Returns their number; a box
+    // with a coordinate that is not finite overlaps nothing.
+    int Query(double minX, double minY, double maxX, double maxY, std::vector<std::int64_t>& keys) const;
+    // Same, for the regions whose boxes hold the point.
+    int QueryPoint(double x, double y, std::vector<std::int64_t>& keys) const
+    {
+        return Query(x, y, x, y, keys);
+    }
+
+    // Replaces pairs with every pair of overlapping regions once, as (key of
+    // the region added first, key of the other), ordered by the adding order
+    // of the first and then of the second. Returns their number.
+    int GetOverlapPairs(std::vector<std::pair<std::int64_t, std::int64_t>>& pairs) const;
+
 private:
-    struct Box {
-        double minX, minY, maxX, maxY;
-        bool Overlaps(const Box& o) const
-        {
-            return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
-        }
-    };
-    // A node of the packed tree: its children are links[first .. first +
-    // count), region indexes in a leaf and node indexes above the leaves.
-    struct Node {
-        Box box;
-        int first = 0;
-        int count = 0;
-        bool leaf = true;
-    };
     struct Region {
         std::int64_t key;
-        Box box;
+        double minX, minY, maxX, maxY;
     };
+    struct Tree; // the R-tree over region positions (in CBoundIntersect.cpp)
 
-    // Builds the tree over all regions; gives the index of its root node.
-    int Build(std::vector<Node>& nodes, std::vector<int>& links) const;
-    // Appends the indexes of the regions other than self whose boxes overlap
-    // the box of region self.
-    void Query(const std::vector<Node>& nodes, const std::vector<int>& links, int root, int self,
-        std::vector<int>& found, std::vector<int>& stack) const;
+    // The tree over the current regions, built on first use after a change.
+    const Tree& GetTree() const;
+    // Positions (adding order) of the regions overlapping the box, sorted.
+    void QueryPositions(double minX, double minY, double maxX, double maxY, std::vector<int>& found) const;
 
     std::vector<Region> m_regions; // in the order added
     std::unordered_set<std::int64_t> m_keys;
+    mutable std::unique_ptr<Tree> m_tree; // null until asked, dropped on every change
 };

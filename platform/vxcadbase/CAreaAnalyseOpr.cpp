@@ -1,7 +1,6 @@
 #include "CAreaAnalyseOpr.h"
 
 #include "GePrecision.h"
-#include "GeBoxGrid.h"
 #include "GeFaceBuilder.h"
 #include "GeLocalFrame.h"
 #include "GeNoder.h"
@@ -100,13 +99,11 @@ void CAreaAnalyseOpr::SetTol(double tol) { m_tol = tol >= GePrecision::kMinTol ?
 void CAreaAnalyseOpr::SetBodies(const CArray<CGeArea>& bodies)
 {
     m_bodies = bodies;
-    std::vector<GeBox> boxes;
-    for (const CGeArea& a : m_bodies) {
-        const AcDbExtents e = a.GetGeomExtents(GePrecision::kExactTol);
-        boxes.push_back(GeBox{e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y});
+    m_bodyIndex = std::make_unique<CBoundIntersect>();
+    for (INT_PTR i = 0; i < m_bodies.GetSize(); ++i) {
+        const AcDbExtents e = m_bodies[i].GetGeomExtents(GePrecision::kExactTol);
+        m_bodyIndex->AddRegion(i, e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y);
     }
-    m_bodyIndex = std::make_unique<GeBoxGrid>();
-    m_bodyIndex->Build(boxes);
 }
 
 int CAreaAnalyseOpr::Build(const CArray<CGeBorder>& borders)
@@ -258,9 +255,9 @@ int CAreaAnalyseOpr::GetBoundArea(const AcGePoint3d& pt, CGeArea& outer, CArray<
     if (!im.faces || !std::isfinite(pt.x) || !std::isfinite(pt.y))
         return 0;
     if (m_bodyIndex) {
-        std::vector<int> cand;
+        std::vector<std::int64_t> cand;
         m_bodyIndex->QueryPoint(pt.x, pt.y, cand);
-        for (int i : cand)
+        for (std::int64_t i : cand)
             if (m_bodies[i].IsPtIn(pt, GePrecision::kExactTol))
                 return 0;
     }

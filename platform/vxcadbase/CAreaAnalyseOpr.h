@@ -45,9 +45,7 @@
 #include <memory>
 #include <string>
 
-namespace vxgeo {
-class GeBoxGrid;
-}
+class CBoundIntersect;
 
 class CAreaAnalyseOpr {
 public:
@@ -111,7 +109,7 @@ private:
     double m_tol = kDefaultTol;
     bool m_joinPieces = true;
     CArray<CGeArea> m_bodies;
-    std::unique_ptr<vxgeo::GeBoxGrid> m_bodyIndex; // box index over m_bodies
+    std::unique_ptr<CBoundIntersect> m_bodyIndex; // box index over m_bodies
     Report m_report;
     std::unique_ptr<Impl> m_impl;
 };

@@ -77,11 +77,10 @@ GeFaceBuilder::GeFaceBuilder(const GePlanarGraph& graph) : m_graph(graph)
             if (r.signedArea < 0.0)
                 m_outerRings[static_cast<size_t>(comp)].push_back(std::move(r));
     }
-    std::vector<GeBox> boxes;
-    boxes.reserve(m_faces.size());
-    for (const Face& f : m_faces)
-        boxes.push_back(f.shell.box);
-    m_faceGrid.Build(boxes);
+    for (size_t i = 0; i < m_faces.size(); ++i) {
+        const GeBox& b = m_faces[i].shell.box;
+        m_faceIndex.AddRegion(static_cast<std::int64_t>(i), b.minX, b.minY, b.maxX, b.maxY);
+    }
 
     // Nesting of the components.
     m_parent.assign(static_cast<size_t>(comps), -1);
@@ -90,10 +89,11 @@ GeFaceBuilder::GeFaceBuilder(const GePlanarGraph& graph) : m_graph(graph)
         if (oc < 0)
             continue;
         const AcGePoint2d p = m_graph.Node(m_graph.Origin(cycles[static_cast<size_t>(oc)].halfEdges.front()));
-        std::vector<int> cand;
-        m_faceGrid.QueryPoint(p.x, p.y, cand);
+        std::vector<std::int64_t> cand;
+        m_faceIndex.QueryPoint(p.x, p.y, cand);
         int best = -1;
-        for (int fi : cand) {
+        for (std::int64_t key : cand) {
+            const int fi = static_cast<int>(key);
             const Face& f = m_faces[static_cast<size_t>(fi)];
             if (f.shell.component == comp || (best >= 0 && f.area >= m_faces[static_cast<size_t>(best)].area))
                 continue;
@@ -106,24 +106,23 @@ GeFaceBuilder::GeFaceBuilder(const GePlanarGraph& graph) : m_graph(graph)
     }
 
     // Edges, for the on-border test of point location.
-    std::vector<GeBox> eboxes;
     for (int e = 0; e < m_graph.EdgeCount(); ++e) {
         if (!m_graph.IsLive(e))
             continue;
         GeBox b;
         m_graph.Edge(e).curve.Extents(b.minX, b.minY, b.maxX, b.maxY);
-        eboxes.push_back(b);
+        m_edgeIndex.AddRegion(static_cast<std::int64_t>(m_edgeOfBox.size()), b.minX, b.minY, b.maxX, b.maxY);
         m_edgeOfBox.push_back(e);
     }
-    m_edgeGrid.Build(eboxes);
 }
 
 int GeFaceBuilder::Locate(const AcGePoint2d& p) const
 {
-    std::vector<int> cand;
-    m_faceGrid.QueryPoint(p.x, p.y, cand);
+    std::vector<std::int64_t> cand;
+    m_faceIndex.QueryPoint(p.x, p.y, cand);
     int best = -1;
-    for (int fi : cand) {
+    for (std::int64_t key : cand) {
+        const int fi = static_cast<int>(key);
         const Face& f = m_faces[static_cast<size_t>(fi)];
         if (best >= 0 && f.area >= m_faces[static_cast<size_t>(best)].area)
             continue;
@@ -135,9 +134,9 @@ int GeFaceBuilder::Locate(const AcGePoint2d& p) const
 
 bool GeFaceBuilder::IsNearEdge(const AcGePoint2d& p, double tol) const
 {
-    std::vector<int> cand;
-    m_edgeGrid.QueryBox(GeBox{p.x - tol, p.y - tol, p.x + tol, p.y + tol}, cand);
-    for (int i : cand)
+    std::vector<std::int64_t> cand;
+    m_edgeIndex.Query(p.x - tol, p.y - tol, p.x + tol, p.y + tol, cand);
+    for (std::int64_t i : cand)
         if (m_graph.Edge(m_edgeOfBox[static_cast<size_t>(i)]).curve.Distance(p) <= tol)
             return true;
     return false;

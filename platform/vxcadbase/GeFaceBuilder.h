@@ -18,8 +18,8 @@
 // The builder refers to the graph it was built on; the graph must outlive it.
 #pragma once
 
-#include "GeBoxGrid.h"
 #include "GePlanarGraph.h"
+#include "vxbaseclass/CBoundIntersect.h"
 
 #include <vector>
 
@@ -62,8 +62,8 @@ private:
     std::vector<int> m_outer;
     std::vector<std::vector<Ring>> m_outerRings;
     std::vector<int> m_parent;
-    GeBoxGrid m_faceGrid;
-    GeBoxGrid m_edgeGrid;
+    CBoundIntersect m_faceIndex; // face shells' boxes, keyed by face index
+    CBoundIntersect m_edgeIndex; // live edges' boxes, keyed by position in m_edgeOfBox
     std::vector<int> m_edgeOfBox;
 };
 

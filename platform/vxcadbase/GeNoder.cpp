@@ -1,7 +1,8 @@
 #include "GeNoder.h"
 
 #include "GePrecision.h"
-#include "GeBoxGrid.h"
+#include "GeBox.h"
+#include "vxbaseclass/CBoundIntersect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -219,24 +220,24 @@ bool GeNoder::Pass(const std::vector<Piece>& in, std::vector<GeNodedEdge>& out, 
     const double tol = m_opt.tol;
     const size_t n = in.size();
     std::vector<double> len(n);
-    std::vector<GeBox> boxes(n);
+    CBoundIntersect boxes;
     std::vector<Event> ev;
     ev.reserve(n * 6);
     for (size_t i = 0; i < n; ++i) {
         const GeCurve& c = in[i].curve;
         len[i] = c.Length();
-        GeBox& b = boxes[i];
+        GeBox b;
         c.Extents(b.minX, b.minY, b.maxX, b.maxY);
-        b.minX -= tol;
-        b.minY -= tol;
-        b.maxX += tol;
-        b.maxY += tol;
+        boxes.AddRegion(static_cast<std::int64_t>(i), b.minX - tol, b.minY - tol, b.maxX + tol, b.maxY + tol);
         ev.push_back({static_cast<int>(i), 0.0, c.p0, 0});
         ev.push_back({static_cast<int>(i), 1.0, c.p1, 0});
     }
     auto interior = [tol](double t, double L) { return t * L > tol && (1.0 - t) * L > tol; };
 
-    GeBoxGrid::ForEachOverlap(boxes, [&](int i, int j) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
+    boxes.GetOverlapPairs(pairs);
+    for (const auto& [keyI, keyJ] : pairs) {
+        const int i = static_cast<int>(keyI), j = static_cast<int>(keyJ);
         const GeCurve& a = in[static_cast<size_t>(i)].curve;
         const GeCurve& b = in[static_cast<size_t>(j)].curve;
         const double La = len[static_cast<size_t>(i)], Lb = len[static_cast<size_t>(j)];
@@ -283,7 +284,7 @@ bool GeNoder::Pass(const std::vector<Piece>& in, std::vector<GeNodedEdge>& out, 
             if (t > 0.0 && t < 1.0 && f.distanceTo(e) <= tol)
                 ev.push_back({i, t, f, interior(t, La) ? 2 : 0});
         }
-    });
+    }
 
     std::vector<int> nodeOf;
     ClusterEvents(ev, tol, nodeOf, nodes);

@@ -19,7 +19,7 @@
 // The graph owns copies of its nodes and edges.
 #pragma once
 
-#include "GeBoxGrid.h"
+#include "GeBox.h"
 #include "GeNoder.h"
 
 #include <vector>

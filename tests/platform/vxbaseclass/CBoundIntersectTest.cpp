@@ -1,5 +1,6 @@
 // Box-overlap index: the overlap rule on a small fixture, and agreement with
-// the pairwise test on a large mixed set (long thin boxes among small ones).
+// the pairwise test on a large mixed set (long thin boxes among small ones)
+// for the per-region lists, the pair list and box and point queries.
 #include "vxbaseclass/CBoundIntersect.h"
 
 #include <gtest/gtest.h>
@@ -85,4 +86,44 @@ TEST(CBoundIntersectTest, AgreesWithThePairwiseTestOnAMixedSet)
         ASSERT_EQ(expected, items[i].inKeys) << "region " << i;
     }
     EXPECT_GT(pairs, boxes.size()); // the set does overlap
+
+    // Every overlapping pair once, first-added first, in adding order.
+    std::vector<std::pair<std::int64_t, std::int64_t>> pairList, expectedPairs;
+    for (size_t i = 0; i < items.size(); ++i)
+        for (std::int64_t k : items[i].inKeys)
+            if ((k - 1) / 7 > static_cast<std::int64_t>(i))
+                expectedPairs.emplace_back(items[i].key, k);
+    EXPECT_EQ(static_cast<int>(pairs / 2), index.GetOverlapPairs(pairList));
+    EXPECT_EQ(expectedPairs, pairList);
+
+    // Box and point queries agree with the pairwise test too.
+    std::uniform_real_distribution<double> probe(-1000.0, 101000.0);
+    for (int q = 0; q < 200; ++q) {
+        const double x = probe(rng), y = probe(rng);
+        const double x1 = q % 2 ? x : x + small(rng), y1 = q % 2 ? y : y + small(rng);
+        Keys expected, found;
+        for (size_t j = 0; j < boxes.size(); ++j) {
+            const Box& b = boxes[j];
+            if (x <= b.x1 && b.x0 <= x1 && y <= b.y1 && b.y0 <= y1)
+                expected.push_back(static_cast<std::int64_t>(7 * j + 1));
+        }
+        if (q % 2)
+            index.QueryPoint(x, y, found);
+        else
+            index.Query(x1, y1, x, y, found); // corners given either way round
+        ASSERT_EQ(expected, found) << "query " << q;
+    }
+    Keys none{1};
+    EXPECT_EQ(0, index.Query(0, 0, std::numeric_limits<double>::quiet_NaN(), 1, none));
+    EXPECT_TRUE(none.empty());
+
+    // A copy answers alike; an added region is seen by the next query.
+    CBoundIntersect copy = index;
+    Keys a, b;
+    copy.Query(0, 0, 100000, 100000, a);
+    index.Query(0, 0, 100000, 100000, b);
+    EXPECT_EQ(a, b);
+    ASSERT_TRUE(copy.AddRegion(-5, -10, -10, -9, -9));
+    EXPECT_EQ(1, copy.QueryPoint(-9.5, -9.5, a));
+    EXPECT_EQ(0, index.QueryPoint(-9.5, -9.5, b));
 }
