@@ -226,6 +226,47 @@ public:
     // parameters' colour and linetype when missing. Always a name.
     CString GetComLayer(int comId, CString defaultLayer);
 
+    // ---- area finishes without a room search (DecorateLogicAreaDe.cpp) -----
+    //
+    // Floors, ceilings and roofs of the project's current component (none,
+    // id 0 or less: 0 and nothing made, nothing printed), all free-drawn.
+    // New ids are appended to ids; what ids held stays. A finish its
+    // factory refuses is skipped without a message. After each creation the
+    // existing duplicates of the kind are erased (mode 2).
+
+    // One finish on a copy of the drawn polyline outline (left unchanged;
+    // 0 when it does not open as a polyline). Duplicates: same storey,
+    // outline and elevation.
+    int CreateFloorOfEnt(AcDbObjectId outline, AcArray<AcDbObjectId>& ids);
+    int CreateCeilingOfEnt(AcDbObjectId outline, AcArray<AcDbObjectId>& ids);
+    int CreateRoofOfEnt(AcDbObjectId outline, AcArray<AcDbObjectId>& ids);
+    // One finish on the outline (cleaned in place by the factory).
+    int CreateFloorOfPoly(AcDbPolyline& outline, AcArray<AcDbObjectId>& ids);
+    int CreateCeilingOfPoly(AcDbPolyline& outline, AcArray<AcDbObjectId>& ids);
+    int CreateRoofOfPoly(AcDbPolyline& outline, AcArray<AcDbObjectId>& ids);
+    // Ceilings under / roofs on each slab, tied to it: on the pieces of the
+    // slab between the outer-wall outlines when splitByOuterWalls is set and
+    // the split succeeds, else on the slab's outline; pieces under 10000
+    // get none. Duplicates: same storey and outline, any elevation.
+    int CreateCeilingsOfBans(const AcArray<AcDbObjectId>& slabs, int splitByOuterWalls, AcArray<AcDbObjectId>& ids);
+    int CreateRoofsOfBans(const AcArray<AcDbObjectId>& slabs, int splitByOuterWalls, AcArray<AcDbObjectId>& ids);
+    // One floor in the boundary of each door or wall opening (updated from
+    // the project first). 0 when no opening operation is registered.
+    int CreateFloorsAtDoors(const AcArray<AcDbObjectId>& openings, AcArray<AcDbObjectId>& ids);
+    // Tilts a ceiling / roof about the base line base1-base2: both at
+    // baseElevation, the lift point raised by its plan distance from the
+    // line times tan(angle) (radians); the points come back with those
+    // elevations and become the finish's top plane. The plane setter's
+    // result; 0 with the finish and the points unchanged for a base line
+    // shorter than 1 in plan, a lift point within 1 of it, or no operation
+    // of the kind.
+    int LeanCeilingByBaseLine(AcDbObjectId ceiling, AcGePoint3d& base1, AcGePoint3d& base2, AcGePoint3d& lift,
+                              double baseElevation, double angle);
+    int LeanRoofByBaseLine(AcDbObjectId roof, AcGePoint3d& base1, AcGePoint3d& base2, AcGePoint3d& lift,
+                           double baseElevation, double angle);
+    // Reverses each line finish (insulation layers stay as they are). 1.
+    int ReverseDes(const AcArray<AcDbObjectId>& ids);
+
     // ---- duplicate finishes (DecorateLogicSameDe.cpp) ------------------------
     //
     // A finish duplicates another of its kind when both lie on one storey on
