@@ -4,6 +4,7 @@
 #include "AcDbInputFile.h"
 #include "AcDbJsonFiler.h"
 #include "AcDbJsonStreamReader.h"
+#include "vxcadbase/GePrecision.h"
 
 #include <nlohmann/json.hpp>
 
@@ -185,9 +186,33 @@ private:
         if (inModelSpace && !AcDbEntity::cast(obj.get()))
             f.fail("modelSpace", "only entities can be in model space");
         obj->dwgInFields(f);
+        checkServedRange(place, cls, h.value(), *obj);
         if (m_access.insert(h.value(), std::move(obj), inModelSpace) != Acad::eOk)
             f.fail("handle", "handle " + std::to_string(h.value()) + " is used twice");
         m_handles.push_back(h.value());
+    }
+
+    // An entity reaching beyond the coordinates the geometry serves is
+    // refused, by its class, handle and the first coordinate out of range.
+    static void checkServedRange(const std::string& place, const std::string& cls, std::uint64_t handle,
+                                 const AcDbObject& obj)
+    {
+        const AcDbEntity* ent = AcDbEntity::cast(&obj);
+        AcDbExtents e;
+        if (!ent || ent->getGeomExtents(e) != Acad::eOk)
+            return;
+        const std::pair<const char*, double> coords[] = {
+            {"x", e.minPoint().x}, {"y", e.minPoint().y}, {"x", e.maxPoint().x}, {"y", e.maxPoint().y}};
+        for (const auto& [axis, v] : coords) {
+            if (std::fabs(v) <= GePrecision::kMaxCoord)
+                continue;
+            char text[64];
+            std::snprintf(text, sizeof text, "%s = %.17g", axis, v);
+            throw AcDbFileError(place, "entity " + cls + " (handle " + std::to_string(handle) + ") reaches " + text +
+                                           ", beyond the range the geometry serves (" +
+                                           std::to_string(static_cast<long long>(GePrecision::kMaxCoord)) +
+                                           " mm from the origin)");
+        }
     }
 
     AcDbDatabase& m_db;

@@ -401,4 +401,42 @@ TEST_F(DrawingFileTest, LoadedDatabaseStillKeepsTheRules)
     o->close();
 }
 
+// The served range of the geometry: a drawing with an entity beyond it is
+// refused whole, naming the entity and the coordinate; one just inside it
+// is read.
+TEST_F(DrawingFileTest, AnEntityBeyondTheServedRangeRefusesTheDrawing)
+{
+    struct Case {
+        double x;        // where the line starts (it runs 10 along x)
+        const char* out; // the coordinate named, empty when the drawing reads
+    };
+    const Case cases[] = {
+        {4e8, ""},
+        {-1e9 + 10, ""},
+        {1e10, "x = 10000000000"},
+        {-2e9, "x = -2000000000"},
+        {1e308, "x = 1e+308"},
+    };
+    for (const Case& c : cases) {
+        AcDbDatabase db;
+        AddLine(db, 0);
+        const AcDbObjectId far = AddLine(db, c.x);
+        const fs::path file = dir / "far.json";
+        CString error;
+        ASSERT_EQ(Acad::eOk, AcDbDrawingFile::write(db, CString(file.string()), error)) << error;
+        auto read = AcDbDrawingFile::read(CString(file.string()), error);
+        if (*c.out == 0) {
+            EXPECT_TRUE(read) << c.x << ": " << error;
+            continue;
+        }
+        EXPECT_EQ(nullptr, read) << c.x;
+        const std::string msg = error.ToUtf8();
+        const std::string entity = "entity AcDbLine (handle " + std::to_string(far.handle().value()) + ")";
+        EXPECT_NE(std::string::npos, msg.find("/objects/1: " + entity)) << msg;
+        EXPECT_NE(std::string::npos, msg.find(c.out)) << msg;
+        EXPECT_NE(std::string::npos, msg.find("beyond the range the geometry serves (1000000000 mm")) << msg;
+        EXPECT_EQ(0, acdbOpenObjectCount());
+    }
+}
+
 } // namespace
