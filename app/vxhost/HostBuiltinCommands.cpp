@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cwchar>
+#include <optional>
 
 namespace {
 
@@ -66,7 +67,7 @@ void cmdSvg()
         line->fail(L"needs a file name");
         return;
     }
-    int storey = -1;
+    std::optional<int> storey;
     if (line->takeArgument(storeyText)) {
         wchar_t* end = nullptr;
         errno = 0;

@@ -6,7 +6,7 @@
 
 namespace HostScript {
 
-CString stripComment(const CString& line)
+CString stripComment(const CString& line, bool* unclosedQuote)
 {
     const std::wstring& s = line.str();
     bool quoted = false;
@@ -23,6 +23,8 @@ CString stripComment(const CString& line)
             break;
         }
     }
+    if (unclosedQuote)
+        *unclosedQuote = quoted;
     CString out(s.substr(0, end));
     out.Trim();
     return out;
@@ -44,9 +46,10 @@ std::vector<HostScriptLine> parse(const std::string& utf8Text)
         std::string raw = text.substr(start, end - start);
         if (!raw.empty() && raw.back() == '\r')
             raw.pop_back();
-        CString line = stripComment(CString(raw));
+        bool unclosed = false;
+        CString line = stripComment(CString(raw), &unclosed);
         if (!line.IsEmpty())
-            lines.push_back({number, line});
+            lines.push_back({number, line, unclosed});
         if (end == text.size())
             break;
         start = end + 1;

@@ -23,13 +23,15 @@
 struct HostScriptLine {
     int number = 0; // 1-based line number in the file
     CString text;   // comment removed, trimmed, never empty
+    bool unclosedQuote = false; // a quote opened on the line is never closed
 };
 
 namespace HostScript {
 
 std::vector<HostScriptLine> parse(const std::string& utf8Text);
-// One physical line without its comment, trimmed.
-CString stripComment(const CString& line);
+// One physical line without its comment, trimmed; unclosedQuote (when
+// given) tells whether a quote is still open at the end of the line.
+CString stripComment(const CString& line, bool* unclosedQuote = nullptr);
 // Splits a command line into words; "quoted words" keep their spaces and
 // lose their quotes.
 std::vector<CString> splitWords(const CString& line);

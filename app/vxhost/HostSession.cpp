@@ -20,7 +20,9 @@
 #include "vxacentbase/CVxAcWallJoints.h"
 #include "vxacentbase/VxAcEntInit.h"
 
+#include <filesystem>
 #include <iostream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,6 +47,23 @@ public:
     CommandLineEchoScope(const CommandLineEchoScope&) = delete;
     CommandLineEchoScope& operator=(const CommandLineEchoScope&) = delete;
 };
+
+// Whether two paths name one file: the same device and inode when both
+// exist (through links and other spellings), the same place when neither
+// does yet.
+bool sameFile(const CString& a, const CString& b)
+{
+    struct stat sa {}, sb {};
+    const bool hasA = ::stat(a.ToUtf8().c_str(), &sa) == 0, hasB = ::stat(b.ToUtf8().c_str(), &sb) == 0;
+    if (hasA && hasB)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    if (hasA || hasB)
+        return false;
+    std::error_code ea, eb;
+    const auto ca = std::filesystem::weakly_canonical(a.ToUtf8(), ea);
+    const auto cb = std::filesystem::weakly_canonical(b.ToUtf8(), eb);
+    return !ea && !eb && ca == cb;
+}
 
 } // namespace
 
@@ -71,6 +90,18 @@ int HostSession::run(const HostOptions& options)
         std::fputs(HostOptionsParser::usage(), m_out);
         return kExitOk;
     }
+    m_options = options;
+    // Nothing is written over a file the run reads, and the picture and the
+    // save never name one file: refused before anything is read or written.
+    CString error;
+    if (!options.svgPath.IsEmpty() && !refuseOverInput(options.svgPath, L"--svg " + options.svgPath, error))
+        return failed(error);
+    if (!options.savePath.IsEmpty() && !refuseOverInput(options.savePath, L"--save " + options.savePath, error))
+        return failed(error);
+    if (!options.svgPath.IsEmpty() && !options.savePath.IsEmpty() && sameFile(options.svgPath, options.savePath))
+        return failed(L"--svg " + options.svgPath + L" and --save " + options.savePath +
+                      L" name one file: nothing is written");
+
     // The entity classes must be known before a drawing is read.
     VxAcEntInitClasses();
     if (!openFiles(options))
@@ -90,7 +121,6 @@ int HostSession::run(const HostOptions& options)
 
     HostBuiltinCommands builtins;
     HostModuleTable modules;
-    CString error;
     if (!modules.loadAll(error))
         return failed(error);
 
@@ -98,7 +128,7 @@ int HostSession::run(const HostOptions& options)
         return kExitFailed;
     if (options.summary)
         acutPrintf(L"%s", summaryText().GetString());
-    if (!options.svgPath.IsEmpty() && !writePicture(options.svgPath, options.svgStorey.value_or(-1), error))
+    if (!options.svgPath.IsEmpty() && !writePicture(options.svgPath, options.svgStorey, error))
         return failed(error);
     if (options.save && !saveDrawing(options.savePath, error))
         return failed(error);
@@ -158,9 +188,44 @@ bool HostSession::runCommands(const HostOptions& options)
         failed(L"script " + error);
         return false;
     }
-    if (!commandLine.runScript(HostScript::parse(text), error)) {
+    // A quote left open would take the rest of the line, comment included,
+    // as the answer: the script is refused before any of it runs.
+    const std::vector<HostScriptLine> lines = HostScript::parse(text);
+    for (const HostScriptLine& line : lines) {
+        if (line.unclosedQuote) {
+            CString message;
+            message.Format(L"%s:line %d: a quote opened on this line is not closed", options.scriptPath.GetString(),
+                           line.number);
+            failed(message);
+            return false;
+        }
+    }
+    if (!commandLine.runScript(lines, error)) {
         acutPrintf(L"\n");
         failed(CString(options.scriptPath.ToUtf8() + ":") + error);
+        return false;
+    }
+    return true;
+}
+
+bool HostSession::refuseOverInput(const CString& output, const CString& outputRole, CString& error) const
+{
+    struct Input {
+        const wchar_t* role;
+        CString path;
+    };
+    const Input inputs[] = {
+        {L"the drawing (--drawing %s)", m_options.drawingPath},
+        {L"the drawing's file (%s)", m_drawing ? m_drawing->fileName() : CString()},
+        {L"the project database (--project %s)", m_options.projectPath},
+        {L"the script (--script %s)", m_options.scriptPath},
+    };
+    for (const Input& in : inputs) {
+        if (in.path.IsEmpty() || !sameFile(output, in.path))
+            continue;
+        CString role;
+        role.Format(in.role, in.path.GetString());
+        error = outputRole + L" is " + role + L": nothing is written over a file the run reads";
         return false;
     }
     return true;
@@ -173,6 +238,9 @@ bool HostSession::saveDrawing(const CString& path, CString& error)
         error = L"the drawing has no file yet: give a file name";
         return false;
     }
+    // SAVE without a name is the save onto the drawing's own file.
+    if (!path.IsEmpty() && !refuseOverInput(path, path, error))
+        return false;
     if (acdbOpenObjectCount() != 0) {
         error = L"objects of the drawing are still open; it is not saved";
         return false;
@@ -207,11 +275,11 @@ std::map<int, CString> HostSession::storeyNames() const
     return names;
 }
 
-bool HostSession::resolveStorey(int requested, int& storeyId, CString& error) const
+bool HostSession::resolveStorey(std::optional<int> requested, int& storeyId, CString& error) const
 {
     const std::map<int, CString> names = storeyNames();
-    int id = requested;
-    if (id < 0) {
+    int id = requested.value_or(-1);
+    if (!requested) {
         id = m_project ? m_project->GetCurrentStoreyId() : -1;
         if (id < 0 && names.size() == 1)
             id = names.begin()->first;
@@ -232,8 +300,10 @@ bool HostSession::resolveStorey(int requested, int& storeyId, CString& error) co
     return true;
 }
 
-bool HostSession::writePicture(const CString& path, int storeyId, CString& error)
+bool HostSession::writePicture(const CString& path, std::optional<int> storeyId, CString& error)
 {
+    if (!refuseOverInput(path, path, error))
+        return false;
     int storey = -1;
     if (!resolveStorey(storeyId, storey, error))
         return false;

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 
 class AcDbDatabase;
 class CProjectDatabase;
@@ -49,20 +50,26 @@ public:
     // Saves to path, or to the drawing's own file when path is empty.
     bool saveDrawing(const CString& path, CString& error);
     CString summaryText();
-    // Writes the picture of a storey; storey -1 means the default storey.
-    bool writePicture(const CString& path, int storeyId, CString& error);
+    // Writes the picture of a storey; no storey means the default storey.
+    bool writePicture(const CString& path, std::optional<int> storeyId, CString& error);
     // Known storeys, id -> name: the project's, else the drawing's.
     std::map<int, CString> storeyNames() const;
 
 private:
     bool openFiles(const HostOptions& options);
     bool runCommands(const HostOptions& options);
-    bool resolveStorey(int requested, int& storeyId, CString& error) const;
+    bool resolveStorey(std::optional<int> requested, int& storeyId, CString& error) const;
+    // False and a message naming both roles when output is the same file
+    // (device and inode, through links) as a file the run reads: the
+    // drawing, its own file, the project database or the script.
+    // outputRole names the output in the message ("--svg FILE").
+    bool refuseOverInput(const CString& output, const CString& outputRole, CString& error) const;
     int failed(const CString& message);
 
     std::FILE* m_out;
     std::FILE* m_err;
     std::unique_ptr<CProjectDatabase> m_project;
     std::unique_ptr<AcDbDatabase> m_drawing;
+    HostOptions m_options;
     HostSession* m_previous = nullptr;
 };

@@ -207,7 +207,7 @@ void CProjectDatabase::SetCurrent(CProjectDatabase* project)
     g_current = project;
 }
 
-std::unique_ptr<CProjectDatabase> CProjectDatabase::Open(const CString& path, CString& error)
+std::unique_ptr<CProjectDatabase> CProjectDatabase::Open(const CString& path, CString& error, int busyTimeoutMs)
 {
     if (path.IsEmpty()) {
         error = L"未指定工程文件";
@@ -225,7 +225,7 @@ std::unique_ptr<CProjectDatabase> CProjectDatabase::Open(const CString& path, CS
     }
     CSqliteConnection connection;
     CString reason;
-    if (!connection.Open(file.string(), SQLITE_OPEN_READWRITE, reason)) {
+    if (!connection.Open(file.string(), SQLITE_OPEN_READWRITE, reason, busyTimeoutMs)) {
         error.Format(L"无法打开工程文件: %s (%s)", path.GetString(), reason.GetString());
         return nullptr;
     }
@@ -244,8 +244,12 @@ int CProjectDatabase::CheckProjectFile(CSqliteConnection& connection, const CStr
         // The first read of the file: a text file or a damaged header fails here.
         CSqliteStatement probe(connection.Get(), "SELECT count(*) FROM sqlite_master");
         if (probe.Step() != 1) {
-            error.Format(L"不是工程数据库文件(已损坏或不是 SQLite 数据库): %s (%s)", path.GetString(),
-                connection.LastError().GetString());
+            if (connection.LastFailedOnLock())
+                error.Format(L"工程文件正被其他程序锁定, 等待后仍无法读取(请关闭占用它的程序后重试): %s",
+                    path.GetString());
+            else
+                error.Format(L"不是工程数据库文件(已损坏或不是 SQLite 数据库): %s (%s)", path.GetString(),
+                    connection.LastError().GetString());
             return 0;
         }
     }

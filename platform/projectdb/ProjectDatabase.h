@@ -47,8 +47,11 @@ public:
 
     // Opens an existing project file for reading and writing. A missing
     // file, a file that is not SQLite, or an SQLite file without the project
-    // tables gives null and a message naming the path.
-    static std::unique_ptr<CProjectDatabase> Open(const CString& path, CString& error);
+    // tables gives null and a message naming the path. A file another
+    // program holds locked is waited for busyTimeoutMs, then refused as
+    // locked (not as damaged).
+    static std::unique_ptr<CProjectDatabase> Open(const CString& path, CString& error,
+                                                  int busyTimeoutMs = CSqliteConnection::kBusyTimeoutMs);
 
     // Builds a project file at dbPath from SQL text: the project tables are
     // created, the script runs, the result is checked and only then renamed

@@ -23,7 +23,7 @@ CSqliteConnection::~CSqliteConnection()
     Close();
 }
 
-int CSqliteConnection::Open(const std::string& utf8Path, int flags, CString& error)
+int CSqliteConnection::Open(const std::string& utf8Path, int flags, CString& error, int busyTimeoutMs)
 {
     Close();
     sqlite3* db = nullptr;
@@ -36,6 +36,7 @@ int CSqliteConnection::Open(const std::string& utf8Path, int flags, CString& err
     }
     m_db = db;
     sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, busyTimeoutMs);
     return 1;
 }
 
@@ -54,6 +55,14 @@ CString CSqliteConnection::LastError() const
     if (!m_db)
         return CString(L"no connection");
     return CString(std::string(sqlite3_errmsg(m_db)));
+}
+
+bool CSqliteConnection::LastFailedOnLock() const
+{
+    if (!m_db)
+        return false;
+    const int code = sqlite3_errcode(m_db) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 int CSqliteConnection::ExecConstant(const char* sql, CString& error)

@@ -19,9 +19,14 @@ public:
     CSqliteConnection& operator=(CSqliteConnection&& other) noexcept;
     ~CSqliteConnection();
 
-    // Opens utf8Path with the sqlite3_open_v2 flags. On failure the
-    // connection stays closed and error holds SQLite's reason. 1 / 0.
-    int Open(const std::string& utf8Path, int flags, CString& error);
+    // How long a statement waits for a lock another program holds on the
+    // file before it fails as busy.
+    static constexpr int kBusyTimeoutMs = 5000;
+
+    // Opens utf8Path with the sqlite3_open_v2 flags, waiting busyTimeoutMs
+    // for locks. On failure the connection stays closed and error holds
+    // SQLite's reason. 1 / 0.
+    int Open(const std::string& utf8Path, int flags, CString& error, int busyTimeoutMs = kBusyTimeoutMs);
     void Close();
 
     bool IsOpen() const { return m_db != nullptr; }
@@ -29,6 +34,9 @@ public:
 
     // SQLite's message for the last failed call on this connection.
     CString LastError() const;
+    // Whether the last failed call failed on a lock another connection or
+    // program held past the busy timeout.
+    bool LastFailedOnLock() const;
 
     // Runs constant SQL text without parameters (pragmas, schema). 1 / 0.
     int ExecConstant(const char* sql, CString& error);

@@ -2,6 +2,9 @@
 #include "HostTestSupport.h"
 
 #include "acdb/AcDbOpen.h"
+#include "projectdb/ProjectDatabase.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,7 @@ TEST_F(VxHostProgramTest, UnreadableInputsGiveAClearMessageExitCode1AndWriteNoth
               "{\"format\": \"vx-drawing\", \"version\": 1, \"layers\": [], "
               "\"objects\": [{\"handle\": 5, \"class\": \"NoSuchEntity\"}]}");
     writeFile(path("notadb.db"), "this is no SQLite file");
+    writeFile(path("open-quote.scr"), "SUMMARY\nSAVE \"half.json ; the rest is no comment\n");
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -59,6 +63,11 @@ TEST_F(VxHostProgramTest, UnreadableInputsGiveAClearMessageExitCode1AndWriteNoth
         {{"--drawing", path("plan.json"), "--svg", path("nodir/a.svg")}, path("nodir/a.svg") + ": cannot write"},
         {{"--drawing", path("plan.json"), "--svg", path("a.svg"), "--storey", "7"},
          "storey 7 is not a storey of the drawing (1 首层)"},
+        {{"--drawing", path("plan.json"), "--svg", path("a.svg"), "--storey", "-1"},
+         "storey -1 is not a storey of the drawing (1 首层)"},
+        {{"--drawing", path("."), "--save", path("out.json")}, path(".") + ": is a folder, not a file"},
+        {{"--drawing", path("plan.json"), "--script", path("open-quote.scr"), "--save", path("out.json")},
+         "open-quote.scr:line 2: a quote opened on this line is not closed"},
     };
     const auto before = files();
     for (const Case& c : cases) {
@@ -68,6 +77,53 @@ TEST_F(VxHostProgramTest, UnreadableInputsGiveAClearMessageExitCode1AndWriteNoth
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(files(), before) << c.message; // no output, no temporary left behind
     }
+}
+
+TEST_F(VxHostProgramTest, NothingIsWrittenOverAFileTheRunReads)
+{
+    CString error;
+    ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(L"", CString(path("p.db")), error)) << error.ToUtf8();
+    writeFile(path("s.scr"), "SUMMARY\n");
+    writeFile(path("save-project.scr"), "SAVE " + path("p.db") + "\n");
+    writeFile(path("picture-drawing.scr"), "SVG " + path("plan.json") + " 1\n");
+    std::filesystem::create_symlink("plan.json", path("link.json"));
+    std::filesystem::create_hard_link(path("plan.json"), path("hard.json"));
+    std::filesystem::create_directory(path("sub"));
+    const std::string d = path("plan.json"), p = path("p.db"), s = path("s.scr");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--drawing", d, "--svg", d}, "--svg " + d + " is the drawing (--drawing " + d + ")"},
+        {{"--drawing", d, "--save", d}, "--save " + d + " is the drawing (--drawing " + d + ")"},
+        {{"--drawing", d, "--save", path("link.json")}, "--save " + path("link.json") + " is the drawing"},
+        {{"--drawing", path("hard.json"), "--svg", d}, "--svg " + d + " is the drawing (--drawing " + path("hard.json")},
+        {{"--drawing", d, "--svg", path("sub/../plan.json")}, "is the drawing (--drawing " + d + ")"},
+        {{"--project", p, "--drawing", d, "--save", p}, "--save " + p + " is the project database (--project " + p + ")"},
+        {{"--project", p, "--svg", p}, "--svg " + p + " is the project database"},
+        {{"--drawing", d, "--script", s, "--svg", s}, "--svg " + s + " is the script (--script " + s + ")"},
+        {{"--drawing", d, "--svg", path("one.out"), "--save", path("one.out")},
+         "--svg " + path("one.out") + " and --save " + path("one.out") + " name one file"},
+        {{"--project", p, "--drawing", d, "--script", path("save-project.scr")},
+         "line 1: SAVE " + p + " is the project database"},
+        {{"--drawing", d, "--script", path("picture-drawing.scr")}, "line 1: SVG " + d + " is the drawing"},
+    };
+    std::map<std::string, std::string> before;
+    for (const std::string& name : files())
+        if (!std::filesystem::is_directory(path(name)))
+            before[name] = readFile(path(name));
+    for (const Case& c : cases) {
+        const auto r = runHost(m_dir, c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        std::map<std::string, std::string> after;
+        for (const std::string& name : files())
+            if (!std::filesystem::is_directory(path(name)))
+                after[name] = readFile(path(name));
+        EXPECT_EQ(after, before) << c.message << ": every input byte for byte, and no new file";
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.json")));
 }
 
 TEST_F(VxHostProgramTest, ScriptRunsHostCommandsAndAFailingScriptSavesNothing)

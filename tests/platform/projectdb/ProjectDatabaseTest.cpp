@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 using projecttest::TempDirTest;
 
@@ -167,6 +169,32 @@ TEST_F(ProjectDatabaseTest, OpenRefusesFilesThatAreNoProject)
     std::string line;
     std::getline(in, line);
     EXPECT_EQ("this is a text file, not a project database", line);
+}
+
+TEST_F(ProjectDatabaseTest, AProjectLockedByAnotherProgramIsWaitedForThenSaidToBeLocked)
+{
+    const CString path = PathOf("locked.db");
+    CString error;
+    ASSERT_EQ(1, CProjectDatabase::CreateFromSqlScript(L"", path, error)) << error;
+    // Another program writing the file holds it locked.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(path.ToUtf8().c_str(), &other));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr));
+
+    EXPECT_EQ(nullptr, CProjectDatabase::Open(path, error, 200));
+    EXPECT_TRUE(Contains(error, L"被其他程序锁定")) << error;
+    EXPECT_TRUE(Contains(error, path)) << error;
+    EXPECT_FALSE(Contains(error, L"损坏")) << error;
+
+    // A lock released within the wait is waited for.
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    auto project = CProjectDatabase::Open(path, error);
+    release.join();
+    sqlite3_close(other);
+    EXPECT_NE(nullptr, project) << error;
 }
 
 TEST_F(ProjectDatabaseTest, FailedScriptLeavesNoFileAndNamesTheLine)
