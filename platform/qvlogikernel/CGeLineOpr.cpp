@@ -1,9 +1,12 @@
 #include "CGeLineOpr.h"
 
 #include "vxcadbase/GePrecision.h"
+#include "VxFunGeo.h"
 #include "VxKernelOpen.h"
+#include "ZQPubFunGeo.h"
 
 #include "acdb/AcDbArc.h"
+#include "acdb/AcDbDatabase.h"
 #include "acdb/AcDbLine.h"
 #include "acdb/AcDbPolyline.h"
 #include "vxacentbase/CVxAcDotPolyEnt.h"
@@ -659,6 +662,113 @@ int CGeLineOpr::JoinEntWithSameAttach(const CArray<CGeBorder>& chain, const CArr
     for (const CGeBorder& b : res)
         out.Add(b);
     return static_cast<int>(out.GetSize());
+}
+
+// ---- crossings and cuts ----------------------------------------------------------------
+
+int CGeLineOpr::GetBorderInsectPt(const CArray<CGeBorder>& borders, const CArray<CGeBorder>& crossing,
+                                  AcGePoint3dArray& pts, double tol) const
+{
+    const int n = static_cast<int>(borders.GetSize());
+    if (n == 0 || crossing.IsEmpty())
+        return 0;
+    CBoundIntersect index;
+    AddBoxes(index, borders, 0, tol);
+    AddBoxes(index, crossing, n, tol);
+    std::vector<CBoundIntersect::_boundInItem> items;
+    index.GetInBound(items);
+    const int before = pts.length();
+    for (const auto& item : items) {
+        if (item.key >= n)
+            continue;
+        const CGeBorder& b = borders[static_cast<int>(item.key)];
+        if (b.IsNull())
+            continue;
+        std::vector<std::int64_t> others;
+        for (std::int64_t k : item.inKeys)
+            if (k >= n)
+                others.push_back(k - n);
+        std::sort(others.begin(), others.end());
+        AcGePoint3dArray found;
+        for (std::int64_t k : others)
+            b.IntersectWith(crossing[static_cast<int>(k)], found, tol);
+        // In order along the border.
+        std::vector<std::pair<double, AcGePoint3d>> along;
+        for (const AcGePoint3d& p : found)
+            along.emplace_back(b.GetParamAtPoint(p), p);
+        std::stable_sort(along.begin(), along.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (const auto& [t, p] : along)
+            pts.append(p);
+    }
+    return pts.length() - before;
+}
+
+int CGeLineOpr::SplitBorderByPoly(const CGeBorder& border, const AcArray<AcDbPolyline*>& polylines,
+                                  CArray<CGeBorder>& out, int mode, double tol) const
+{
+    AcGePoint3dArray cuts;
+    std::vector<CGeArea> closed;
+    for (const AcDbPolyline* pl : polylines) {
+        if (!pl || pl->numVerts() < 2)
+            continue;
+        int count = 0;
+        border.IntersectWith(*pl, count, cuts, tol);
+        if (pl->isClosed() || pl->numVerts() >= 3) {
+            CGeArea area;
+            if (area.ResignFrom(*pl) && area.GetCount() > 0)
+                closed.push_back(std::move(area));
+        }
+    }
+    CArray<CGeBorder> pieces;
+    border.Split(cuts, pieces, tol);
+    if (pieces.IsEmpty())
+        pieces.Add(border);
+    int added = 0;
+    for (const CGeBorder& piece : pieces) {
+        if (mode != 1) {
+            const AcGePoint3d mid = piece.GetPointLCent();
+            const bool inside = std::any_of(closed.begin(), closed.end(),
+                                            [&](const CGeArea& a) { return !a.IsPtOut(mid, tol); });
+            if (inside)
+                continue;
+        }
+        out.Add(piece);
+        ++added;
+    }
+    return added;
+}
+
+// ---- entities by id ------------------------------------------------------------------------
+
+double CGeLineOpr::GetLenth(const AcDbObjectId& id) const
+{
+    {
+        TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
+        if (!ent.IsOpen())
+            return 0.0;
+        if (const auto* line = CVxAcLineEnt::cast(&*ent))
+            return line->GetBorder().GetLength();
+        if (AcDbLine::cast(&*ent) || AcDbArc::cast(&*ent)) {
+            const CGeBorder b = CreateBorder(id);
+            return b.IsNull() ? 0.0 : b.GetLength();
+        }
+    }
+    AcDbPolyline pl;
+    if (!VxFun::GetPoly(id, pl))
+        return 0.0;
+    CArray<CGeBorder> edges;
+    AreaOpr::GetBorderFrom(pl, edges);
+    double length = 0.0;
+    for (const CGeBorder& e : edges)
+        length += e.GetLength();
+    return length;
+}
+
+double CGeLineOpr::GetArea(const AcDbObjectId& id) const
+{
+    CGeArea area;
+    return VxFun::GetArea(id, area) ? std::fabs(area.GetArea()) : 0.0;
 }
 
 // ---- candidates --------------------------------------------------------------------

@@ -124,6 +124,37 @@ public:
     int JoinEntWithSameAttach(const CArray<CGeBorder>& chain, const CArray<CGeBorder>& poles,
                               CArray<CGeBorder>& out, double tol = GePrecision::kPointTol) const;
 
+    // ---- crossings and cuts -----------------------------------------------------
+
+    // Appends the points where a border of borders meets a border of
+    // crossing: bounded crossings, touches within tol (an end within tol of
+    // the other border) and the ends of collinear overlaps. Pairs come from a
+    // box-overlap index (each box widened by tol), never from testing every
+    // pair. Points are appended border by border of borders, in order along
+    // it; a point met twice (at a joint of two crossing borders) is listed
+    // twice. Returns the number appended.
+    int GetBorderInsectPt(const CArray<CGeBorder>& borders, const CArray<CGeBorder>& crossing,
+                          AcGePoint3dArray& pts, double tol = 1.0) const;
+    // Cuts border where it crosses or touches the outlines of polylines (each
+    // taken closed when it is closed or has three vertices or more). mode 1:
+    // every piece, in order along the border, so the pieces cover it; any
+    // other mode: only the pieces whose middle lies outside every closed
+    // outline. A border no outline meets is its own one piece. Pieces keep
+    // the border's attach object and tags. Appended; returns the number of
+    // pieces appended.
+    int SplitBorderByPoly(const CGeBorder& border, const AcArray<AcDbPolyline*>& polylines,
+                          CArray<CGeBorder>& out, int mode = 1, double tol = 1.0) const;
+
+    // ---- entities by id --------------------------------------------------------
+
+    // Length of an entity: the perimeter of an area finish's or any other
+    // closed outline, the length of a line entity's base line, of a line, an
+    // arc or an open polyline. 0 when it gives none.
+    double GetLenth(const AcDbObjectId& id) const;
+    // Area enclosed by the entity's closed outline (VxFun::GetArea), in square
+    // drawing units; 0 when it has none.
+    double GetArea(const AcDbObjectId& id) const;
+
     // ---- candidates ----------------------------------------------------------
 
     // For every border index (each one a key, also without neighbours), the

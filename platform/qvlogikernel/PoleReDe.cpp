@@ -44,8 +44,9 @@ bool Contains(const std::vector<AcDbHandle>& hs, const AcDbHandle& h)
 
 // Takes the handles off the list of every other object of db that carries
 // the record.
-void DetachFromOtherPoles(AcDbDatabase* db, const AcDbObjectId& column, const std::vector<AcDbHandle>& moved)
+int DetachFromOtherPoles(AcDbDatabase* db, const AcDbObjectId& column, const std::vector<AcDbHandle>& moved)
 {
+    int written = 0;
     for (const AcDbObjectId& other : db->allObjects()) {
         if (other == column)
             continue;
@@ -68,8 +69,10 @@ void DetachFromOtherPoles(AcDbDatabase* db, const AcDbObjectId& column, const st
             if (!Contains(moved, h))
                 kept.push_back(h);
         rec.setHandles(kFinishSlot, kept);
-        rec.writeTo(write.get());
+        if (rec.writeTo(write.get()) == Acad::eOk)
+            ++written;
     }
+    return written;
 }
 
 } // namespace
@@ -103,6 +106,27 @@ int AddDeToPole(const AcDbObjectId& column, const AcArray<AcDbObjectId>& finishe
     if (!added.empty())
         DetachFromOtherPoles(db, column, added);
     return 1;
+}
+
+int RemoveDeFromPoles(const AcArray<AcDbObjectId>& finishes)
+{
+    // Grouped by database: a list names finishes of its own database only.
+    std::vector<std::pair<AcDbDatabase*, std::vector<AcDbHandle>>> byDb;
+    for (const AcDbObjectId& f : finishes) {
+        if (f.isNull() || !f.database())
+            continue;
+        auto it = std::find_if(byDb.begin(), byDb.end(), [&](const auto& e) { return e.first == f.database(); });
+        if (it == byDb.end()) {
+            byDb.push_back({f.database(), {}});
+            it = byDb.end() - 1;
+        }
+        if (!Contains(it->second, f.handle()))
+            it->second.push_back(f.handle());
+    }
+    int written = 0;
+    for (const auto& [db, handles] : byDb)
+        written += DetachFromOtherPoles(db, AcDbObjectId(), handles);
+    return written;
 }
 
 int GetPoleFromPoleDe(const AcDbObjectId& finish, AcDbObjectId& column)

@@ -25,6 +25,11 @@ inline constexpr int kFinishSlot = 0;
 // when the column cannot be opened for write.
 int AddDeToPole(const AcDbObjectId& column, const AcArray<AcDbObjectId>& finishes);
 
+// Takes the finishes off the list of every column of their database that
+// lists them (a column open elsewhere keeps its list). Returns the number
+// of columns whose list was written.
+int RemoveDeFromPoles(const AcArray<AcDbObjectId>& finishes);
+
 // 1 and the column whose list holds the finish (the first such live object
 // in handle order); 0 with column untouched when none does.
 int GetPoleFromPoleDe(const AcDbObjectId& finish, AcDbObjectId& column);

@@ -8,6 +8,8 @@
 #include "acdb/AcDbObjectId.h"
 #include "acge/AcGePoint3d.h"
 
+class CGeBorder;
+
 namespace VxFun::ent {
 
 // Copies the entity into its own database, at the end of model space: the
@@ -18,7 +20,14 @@ namespace VxFun::ent {
 int CloneObject(const AcDbObjectId& id, AcDbObjectId& newId);
 
 // Merges points that lie within tol of an earlier one (the first is kept,
-// in order). Returns the number removed.
+// in order). Grid hashing, so the work grows with the number of points.
+// Returns the number removed.
 int MoveSamePoints(AcArray<AcGePoint3d>& pts, double tol);
+// Sorts points along the border, by their parameter on it (the foot of a
+// point off the border); equal parameters keep their order.
+void SortPoints(AcArray<AcGePoint3d>& pts, const CGeBorder& border);
+// Removes from ids every id listed in remove (all occurrences). Returns the
+// number removed.
+int RemoveObjIdArray(AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& remove);
 
 } // namespace VxFun::ent

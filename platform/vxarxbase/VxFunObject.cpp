@@ -2,6 +2,7 @@
 
 #include "CVxAcDbOpenAction.h"
 
+#include "acdb/AcDbDatabase.h"
 #include "acdb/AcDbEntity.h"
 #include "acdb/AcDbObject.h"
 #include "acdb/AcRxClass.h"
@@ -120,6 +121,14 @@ CString Handle2Str(const AcDbHandle& handle)
     CString text;
     text.Format(L"%llX", static_cast<unsigned long long>(handle.value()));
     return text;
+}
+
+int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id)
+{
+    id = AcDbObjectId();
+    if (!db || handle.isNull())
+        return 0;
+    return db->getAcDbObjectId(id, false, handle) == Acad::eOk ? 1 : 0;
 }
 
 } // namespace VxFun::cad

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "acdb/AcArray.h"
+#include "acdb/AcDbHandle.h"
 #include "acdb/AcDbObjectId.h"
 #include "mfc/CString.h"
 
@@ -56,5 +57,10 @@ namespace VxFun::cad {
 // The handle as the host writes it: upper-case hexadecimal, no leading
 // zeros ("0" for the null handle).
 CString Handle2Str(const AcDbHandle& handle);
+
+// The id of the object of db with the handle (erased objects included, so
+// a caller can tell); id becomes null when db is null, the handle is null
+// or db has no such object. 1 when found.
+int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id);
 
 } // namespace VxFun::cad

@@ -15,6 +15,9 @@
 //   DecorateLogicMapBorders.cpp  walls near borders by box overlap
 //   DecorateLogicJoinPoles.cpp   closing borders at columns and wall joints
 //   DecorateLogicRooms.cpp    room outlines among walls and columns
+//   DecorateLogicBorders.cpp  border collection, splitting and joining
+//   DecorateLogicPoleMatch.cpp  column and host matching of finish borders
+//   DecorateLogicAttach.cpp   attachment upkeep of line finishes
 // Later units add their members to this declaration.
 //
 // Ownership: the module owns the one instance (a module-wide pointer);
@@ -33,6 +36,7 @@
 
 #include <map>
 
+class AcDbDatabase;
 class AcDbPolyline;
 
 class CDecorateLogic {
@@ -301,6 +305,90 @@ public:
     int RemoveSameLineDeOfEnt(int kind, AcDbObjectId id, int checkElev, int mode);
     // RemoveSameLineDe with the existing finishes of the component types.
     int RemoveSameDeOfComType(const AcArray<int>& comTypes, AcArray<AcDbObjectId>& ids, int checkElev, int mode);
+
+    // ---- border collection for line finishes (DecorateLogicBorders.cpp) ----
+    //
+    // Border lists keep the order of their chain: the pieces of a border
+    // take its place in order along it, a merged border the place of the
+    // first it replaces. The drawing is only read. Candidate pairs come from
+    // a box-overlap index, never from testing every pair.
+
+    // Appends in, split wherever it passes from one host to the next, to
+    // out: at the ends of the wall sides and where in crosses wall sides or
+    // the sections of columns of types 201 and 203 (walls and columns on
+    // shown storeys, walls of type 301 left out), with withBwc also at the
+    // ends of the insulation layers' outer edges; split points within 1 of
+    // each other are merged. With filter the pieces in wall bodies are
+    // removed (FilterBordersByAreas). Always 1.
+    int CollectComponentBorders(const CArray<CGeBorder>& in, int withBwc, int filter, CArray<CGeBorder>& out);
+    // Appends each border's pieces to out: the points within 5 of it are
+    // moved onto it, sorted along it and split at (tolerance 1); a border
+    // no point splits is appended whole. Always 1.
+    int SplitBordersAtPoints(const CArray<CGeBorder>& borders, AcArray<AcGePoint3d> points, CArray<CGeBorder>& out);
+    // Removes the borders that run through the body of one of the walls of
+    // ids (other ids take no part): with one wall, a border that crosses
+    // its line unless an end of the line lies on the border (within 2);
+    // with more, a border inside the body of a wall it crosses that is not
+    // parallel to it.
+    void FilterBordersByAreas(const AcArray<AcDbObjectId>& ids, CArray<CGeBorder>& borders);
+    // out := the borders cut at every body outline (actual bound) of ids
+    // they cross; components of types 301 and 309 cut nothing.
+    void CutBordersByComponentBounds(const CArray<CGeBorder>& borders, const AcArray<AcDbObjectId>& ids,
+        CArray<CGeBorder>& out);
+    // Merges consecutive collinear borders of one attach object (gap below
+    // 1, parallel within 0.001, the merge longer than 1), then joins the
+    // chain through the columns of db (all storeys;
+    // CGeLineOpr::JoinEntWithSameAttach).
+    void JoinBordersWithSameAttach(AcDbDatabase* db, CArray<CGeBorder>& borders);
+    // Moves to out (appended) the borders lying inside column outlines
+    // (relation 0, tolerance 1): columns in list order, borders from the
+    // last, at most two per column.
+    void GetBordersOnPoles(const AcArray<AcDbObjectId>& poles, CArray<CGeBorder>& borders, CArray<CGeBorder>& out);
+    // Removes what GetBordersOnPoles would move.
+    void RemoveBordersInPoles(const AcArray<AcDbObjectId>& poles, CArray<CGeBorder>& borders);
+    // Removes the borders that cross an object border near them (within
+    // tolerance 1; candidates by MapBordersToNearBorders); with exactly one
+    // candidate a border stays when an end of the candidate lies on it
+    // within 2.
+    void FilterBordersByObjBorders(const CArray<CGeBorder>& objBorders, CArray<CGeBorder>& borders);
+    // map := for every index of borders (each a key, also without any), the
+    // indexes of the object borders whose boxes, each widened by 10, overlap
+    // its own, in increasing order. Returns the number of pairs.
+    int MapBordersToNearBorders(const CArray<CGeBorder>& borders, const CArray<CGeBorder>& objBorders,
+        std::map<int, AcArray<int>>& map);
+
+    // ---- host matching of finish borders (DecorateLogicPoleMatch.cpp) -------
+
+    // The first column of the list whose face the border lies against: the
+    // outline point nearest the border's middle within 20, the border no
+    // longer than that edge + 50, both parallel (0.087, 1). 1 and found;
+    // 0 (found untouched) when none.
+    int FindPoleOfBorder(CGeBorder border, const AcArray<AcDbObjectId>& poles, AcDbObjectId& found);
+    // Every border that is not null gets the column found for it, or the
+    // null id, as attach object. Always 1.
+    int AttachBordersToPoles(const AcArray<AcDbObjectId>& poles, CArray<CGeBorder>& borders);
+
+    // ---- attachment upkeep of line finishes (DecorateLogicAttach.cpp) -------
+
+    // Hands each column finish to the column (of poles) it lies against,
+    // with free-drawn 0; a finish that lies against none becomes free-drawn
+    // and is taken off its old column's list. Finishes with a null border
+    // are left alone. Always 1.
+    int UpdatePoleDeAttach(const AcArray<AcDbObjectId>& poleDes, const AcArray<AcDbObjectId>& poles);
+    // Relates the insulation layers to hostsA followed by hostsB; a layer
+    // still on its current host keeps it. 1, also for no layers.
+    int UpdateBwcRelation(const AcArray<AcDbObjectId>& bwcs, const AcArray<AcDbObjectId>& hostsA,
+        const AcArray<AcDbObjectId>& hostsB);
+    // Gives each border its insulation host among the hosts of db (attach
+    // object and Tag1 = the host's surface class; unmatched: Tag1 3). With
+    // keepAndWrite the host is also written on the layer named by the
+    // border's attach object, and borders still on their host are kept
+    // there. Always 1.
+    int RefreshBwcRelation(AcDbDatabase* db, CArray<CGeBorder>& borders, int keepAndWrite);
+    // The same for wall-finish borders: hosts are the walls, columns and
+    // openings of db and, with withBwc, its insulation layers (their outer
+    // edge with bwcOuter); nothing is written on any entity. Timed. Always 1.
+    int GetAttachOfWallDe(AcDbDatabase* db, CArray<CGeBorder>& borders, int withBwc, int bwcOuter);
 
     // ---- state ----------------------------------------------------------------
 
