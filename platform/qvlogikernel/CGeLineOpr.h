@@ -134,7 +134,7 @@ public:
     // it; a point met twice (at a joint of two crossing borders) is listed
     // twice. Returns the number appended.
     int GetBorderInsectPt(const CArray<CGeBorder>& borders, const CArray<CGeBorder>& crossing,
-                          AcGePoint3dArray& pts, double tol = 1.0) const;
+                          AcGePoint3dArray& pts, double tol = GePrecision::kPointTol) const;
     // Cuts border where it crosses or touches the outlines of polylines (each
     // taken closed when it is closed or has three vertices or more). mode 1:
     // every piece, in order along the border, so the pieces cover it; any
@@ -143,7 +143,7 @@ public:
     // the border's attach object and tags. Appended; returns the number of
     // pieces appended.
     int SplitBorderByPoly(const CGeBorder& border, const AcArray<AcDbPolyline*>& polylines,
-                          CArray<CGeBorder>& out, int mode = 1, double tol = 1.0) const;
+                          CArray<CGeBorder>& out, int mode = 1, double tol = GePrecision::kPointTol) const;
 
     // ---- entities by id --------------------------------------------------------
 

@@ -54,7 +54,7 @@ int MoveSamePoints(AcArray<AcGePoint3d>& pts, double tol)
     // Cells of size tol (at least a tiny one, so exact repeats merge too):
     // a point within tol of a kept one lies in the same or a neighbouring
     // cell.
-    const double cell = std::max(tol, 1e-9);
+    const double cell = std::max(tol, GePrecision::kMinTol);
     const auto cellOf = [cell](double v) { return static_cast<std::int64_t>(std::floor(v / cell)); };
     struct Hash {
         std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& k) const

@@ -7,6 +7,7 @@
 #include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
 #include "acge/AcGePoint3d.h"
+#include "vxcadbase/GePrecision.h"
 
 class CGeBorder;
 
@@ -19,10 +20,10 @@ namespace VxFun::ent {
 // opened for read, or the database refuses the copy (nothing is added then).
 int CloneObject(const AcDbObjectId& id, AcDbObjectId& newId);
 
-// Merges points that lie within tol of an earlier one (the first is kept,
-// in order). Grid hashing, so the work grows with the number of points.
-// Returns the number removed.
-int MoveSamePoints(AcArray<AcGePoint3d>& pts, double tol);
+// Merges points that lie within tol (in plan) of an earlier one (the first
+// is kept, in order). Grid hashing, so the work grows with the number of
+// points. Returns the number removed.
+int MoveSamePoints(AcArray<AcGePoint3d>& pts, double tol = GePrecision::kPointTol);
 // Sorts points along the border, by their parameter on it (the foot of a
 // point off the border); equal parameters keep their order.
 void SortPoints(AcArray<AcGePoint3d>& pts, const CGeBorder& border);

@@ -35,6 +35,21 @@ inline constexpr double kBoxMargin = 10.0;
 // Length of the probe of a perpendicular link.
 inline constexpr double kProbeLength = 100.0;
 
+// --- Line finishes (mm) -------------------------------------------------
+
+// A split point this near a border splits it (moved onto it first).
+inline constexpr double kSplitPointReach = 5.0;
+// An end of a wall's line (or of an object border) this near a border
+// keeps the border in the body filters.
+inline constexpr double kLineEndOnBorderTol = 2.0;
+// A finish border lies against a host face when the face's nearest point
+// is within this of the border's middle.
+inline constexpr double kFaceReach = 20.0;
+// A column finish may be this much longer than the face it lies against.
+inline constexpr double kFaceLengthSlack = 50.0;
+// A beam finish's marker reaches this far past each side of its beam.
+inline constexpr double kBeamMarkerOverhang = 20.0;
+
 // --- Areas (mm²) --------------------------------------------------------
 
 // The smallest room: one square metre; an area of exactly this size stays.

@@ -10,6 +10,7 @@
 // drawing is only read.
 #include "DecorateLogic.h"
 
+#include "common/DePrecision.h"
 #include "common/DePubFun.h"
 #include "common/TVxAcDbOpenAcTion.h"
 #include "common/BwcGeometry.h"
@@ -46,27 +47,22 @@ constexpr int kNoCutType = 309;
 // Columns whose section splits borders.
 constexpr int kSplittingPoleTypes[] = {201, 203};
 
-// Split points closer than this are one point; crossings are found with it.
-constexpr double kSamePointTol = 1.0;
-// A split point this near a border splits it.
-constexpr double kSplitPointReach = 5.0;
-// Split tolerance: no piece shorter than this at a border's end.
-constexpr double kSplitTol = 1.0;
-// An end of a wall line this near a border keeps the border.
-constexpr double kWallEndOnBorder = 2.0;
-// Crossing and containment tolerance of the wall-body filter.
-constexpr double kCrossTol = 1.0;
-// Parallel test of the filters and the column matching.
-constexpr double kParallelAngle = 0.087;
-constexpr double kParallelTol = 1.0;
+// Split points closer than this are one point; crossings are found with it,
+// and it is the split, crossing and containment tolerance.
+constexpr double kSamePointTol = DePrecision::kPointTol;
+constexpr double kSplitTol = DePrecision::kPointTol;
+constexpr double kCrossTol = DePrecision::kPointTol;
+constexpr double kParallelTol = DePrecision::kPointTol;
+constexpr double kSplitPointReach = DePrecision::kSplitPointReach;
+constexpr double kWallEndOnBorder = DePrecision::kLineEndOnBorderTol;
+constexpr double kParallelAngle = DePrecision::kParallelAngle;
 // Merge pass of the join: parallel within this angle, gap and span.
-constexpr double kMergeAngle = 0.001;
-constexpr double kMergeGap = 1.0;
-// Bounds may touch a border when their boxes widened by this overlap.
-constexpr double kBoundPad = 10.0;
-// Object borders are near a border when their boxes widened by this
-// overlap.
-constexpr double kNearPad = 10.0;
+constexpr double kMergeAngle = DePrecision::kFineParallelAngle;
+constexpr double kMergeGap = DePrecision::kPointTol;
+// Bounds and object borders may touch a border when their boxes widened by
+// this overlap.
+constexpr double kBoundPad = DePrecision::kBoxMargin;
+constexpr double kNearPad = DePrecision::kBoxMargin;
 // Relation of a border to an outline: inside.
 constexpr int kRelationInside = 0;
 // A column takes at most this many borders of a chain.

@@ -7,19 +7,18 @@
 // that passes wins. The drawing is only read.
 #include "DecorateLogic.h"
 
+#include "common/DePrecision.h"
+
 #include "qvlogikernel/CGeLineOpr.h"
 #include "qvlogikernel/VxFunGeo.h"
 #include "vxcadbase/CGeArea.h"
 
 namespace {
 
-// A border lies against a face when the face's nearest point is within this
-// of its middle.
-constexpr double kFaceReach = 20.0;
-// A border may be this much longer than the face it lies against.
-constexpr double kFaceLengthSlack = 50.0;
-constexpr double kParallelAngle = 0.087;
-constexpr double kParallelTol = 1.0;
+constexpr double kFaceReach = DePrecision::kFaceReach;
+constexpr double kFaceLengthSlack = DePrecision::kFaceLengthSlack;
+constexpr double kParallelAngle = DePrecision::kParallelAngle;
+constexpr double kParallelTol = DePrecision::kPointTol;
 
 // The edge of the outline that the border lies against; false when none.
 bool LiesAgainstOutline(const CGeBorder& border, const CGeArea& outline)
