@@ -6,6 +6,7 @@
 #include "VxKernelOpen.h"
 #include "ZQPubFunGeo.h"
 
+#include "acad/AcEdCommandLine.h"
 #include "acdb/AcDbPolyline.h"
 #include "vxacentbase/CVxAcMKQ.h"
 #include "vxacentbase/CVxAcPole.h"
@@ -50,6 +51,18 @@ CArray<CGeArea> BodiesAround(const AcGePoint3d& pt, const CArray<CGeBorder>& bor
     return bodies;
 }
 
+// Builds the finder on the borders and says on the command line how many
+// it set aside and why, so that input the geometry cannot serve never
+// drops out of a search in silence.
+int BuildAndReport(CAreaAnalyseOpr& finder, const CArray<CGeBorder>& borders)
+{
+    const int ok = finder.Build(borders);
+    const CAreaAnalyseOpr::Report& report = finder.GetReport();
+    if (report.rejectedCount > 0 || report.nullCount > 0 || !ok)
+        acutPrintf(L"\n Region search: %s", Utf8ToWide(report.message).c_str());
+    return ok;
+}
+
 bool LowerLeft(const CGeArea& a, const CGeArea& b)
 {
     const AcDbExtents ea = a.GetGeomExtents(), eb = b.GetGeomExtents();
@@ -69,7 +82,7 @@ int CAreaOprFast::GetBoundAreaUnBreak(const AcGePoint3d& pt, const CArray<CGeBor
         return 0;
     CAreaAnalyseOpr finder(tol);
     finder.SetBodies(BodiesAround(pt, borders));
-    if (!finder.Build(borders))
+    if (!BuildAndReport(finder, borders))
         return 0;
     CGeArea found;
     CArray<CGeArea> inner;
@@ -82,7 +95,11 @@ int CAreaOprFast::GetBoundAreaUnBreak(const AcGePoint3d& pt, const CArray<CGeBor
 
 int CAreaOprFast::AnalyseAreas(const CArray<CGeBorder>& borders, CArray<CGeArea>& areas, int /*mode*/)
 {
-    return CAreaAnalyseOpr::AnalyseAreas(borders, areas, kDefaultTol);
+    CAreaAnalyseOpr finder(kDefaultTol);
+    if (!BuildAndReport(finder, borders))
+        return 0;
+    finder.GetAreas(areas);
+    return 1;
 }
 
 int CAreaOprFast::AnalyseAreas(const AcDbPolyline& pl, CArray<CGeArea>& areas, int mode)
@@ -117,7 +134,7 @@ int CAreaOprFast::AnalyseAreas_Large(const CArray<CGeBorder>& borders, CArray<CG
     input.Add(CGeBorder(AcGePoint3d(x0, y1, 0), AcGePoint3d(x0, y0, 0)));
 
     CAreaAnalyseOpr finder(kDefaultTol);
-    if (!finder.Build(input))
+    if (!BuildAndReport(finder, input))
         return 0;
     CArray<CGeArea> faces;
     CArray<CGeAreaArray> islands;
@@ -189,7 +206,7 @@ int CAreaOprFast::SplitArea(const AcDbObjectId& slab, const AcDbObjectIdArray& o
         }
     }
     CAreaAnalyseOpr finder(kDefaultTol);
-    if (!finder.Build(borders))
+    if (!BuildAndReport(finder, borders))
         return 0;
     CArray<CGeArea> faces;
     CArray<CGeAreaArray> islands;

@@ -69,11 +69,12 @@ std::string GeLocalFrame::Describe() const
 {
     std::string s;
     if (m_rejected > 0)
-        s += std::to_string(m_rejected) + " border(s) skipped: coordinates or bulge not finite or out of range";
+        s += std::to_string(m_rejected) +
+             " border(s) set aside: a coordinate or bulge not finite or beyond the range the geometry serves";
     if (m_null > 0) {
         if (!s.empty())
             s += "; ";
-        s += std::to_string(m_null) + " null border(s) skipped";
+        s += std::to_string(m_null) + " border(s) set aside: no length";
     }
     return s;
 }

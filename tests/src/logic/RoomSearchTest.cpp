@@ -3,6 +3,7 @@
 // the outline of a floor, and the temporary entities of the search.
 #include "RoomSearchSupport.h"
 
+#include "acad/AcEdCommandLine.h"
 #include "qvlogikernel/CEraseEnt.h"
 
 #include <set>
@@ -169,6 +170,43 @@ TEST_F(RoomSearchTest, PartitionSplitsTheBoxWithoutBridge)
                 onPartition += areas[i].GetBorderAt(k).GetAttachObj() == partition;
             EXPECT_EQ(1, onPartition);
         }
+        for (int i = 0; i < walls.length(); ++i)
+            Erase(walls[i]);
+    }
+}
+
+// Walls the geometry cannot serve are set aside out loud: a plan far beyond
+// the served range finds no room and says how many borders it set aside, a
+// partition reaching 10^308 is set aside and named by count; a plan within
+// the range says nothing.
+TEST_F(RoomSearchTest, BordersBeyondTheServedRangeAreSetAsideOutLoud)
+{
+    struct Case {
+        const char* name;
+        double shift;     // of the whole plan along x
+        double partTopY;  // where the partition ends
+        int rooms;        // rooms found
+        const char* said; // on the command line, empty for nothing
+    } cases[] = {
+        {"within the range", 4e8, 4000, 2, ""},
+        {"shifted 10^10", 1e10, 4000, 0, "Region search: 5 border(s) set aside: a coordinate or bulge not finite or beyond the range the geometry serves"},
+        {"partition to 10^308", 0, 1e308, 1, "Region search: 1 border(s) set aside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcArray<AcDbObjectId> walls;
+        Box(c.shift, 0, c.shift + 6000, 4000, walls);
+        walls.append(Wall(c.shift + 3000, 0, c.shift + 3000, c.partTopY, 120, 304));
+        AcEdCommandLineLog::instance().clear();
+        CEraseEnt temps;
+        CArray<CGeArea> areas;
+        ASSERT_EQ(1, Search(walls, areas, temps));
+        EXPECT_EQ(c.rooms, areas.GetSize());
+        const std::string said = AcEdCommandLineLog::instance().textAsCString().ToUtf8();
+        if (*c.said == 0)
+            EXPECT_EQ(std::string::npos, said.find("Region search")) << said;
+        else
+            EXPECT_NE(std::string::npos, said.find(c.said)) << said;
         for (int i = 0; i < walls.length(); ++i)
             Erase(walls[i]);
     }
