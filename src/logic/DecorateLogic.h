@@ -271,6 +271,45 @@ public:
     // Reverses each line finish (insulation layers stay as they are). 1.
     int ReverseDes(const AcArray<AcDbObjectId>& ids);
 
+    // ---- skirting and wainscot (DecorateLogicQQTJ.cpp) ------------------------
+    //
+    // A skirting (703) or wainscot (706) piece is a clone of one plain wall
+    // finish (704, 705) with the piece's component, linked both ways: the
+    // wall finish names its piece (SetTiJiao / SetQiangQun), the piece its
+    // wall finish (SetAttachWallDe). A piece belongs to one wall finish.
+    // Link mode: 0 skirting, 1 wainscot. Nothing is printed.
+
+    // CreateQQTJOfWallDes with the project's current component, draw-name 1.
+    void LayQQTJ(const AcArray<AcDbObjectId>& walls, AcArray<AcDbObjectId>& pieces);
+    // The pieces of component comId (703 or 706; any other type: pieces
+    // untouched, nothing made) for the listed wall finishes of type 704 or
+    // 705 (others skipped). pieces is emptied, then lists the new pieces. A
+    // new piece on the border of an existing piece of the type on its
+    // storey is not kept: the wall finish keeps (or adopts, when that piece
+    // has no live wall finish) the existing piece. When the existing piece
+    // belongs to another wall finish, the new one is kept.
+    void CreateQQTJOfWallDes(const AcArray<AcDbObjectId>& walls, int comId, AcArray<AcDbObjectId>& pieces,
+                             int drawName);
+    // Clones wall finish w into piece p of component comId: its name, layer
+    // (default "VX_墙装饰"), draw-name, elevations reset, text position 100,
+    // then linked. 1 when made and linked; 0 otherwise (a clone that stands
+    // is named in p, for the caller to erase).
+    int CloneWallDeAsQQTJ(const AcDbObjectId& w, int comId, int linkMode, AcDbObjectId& p, int drawName);
+    // Writes both directions of the link. 0 when either side does not open
+    // for write; the wall finish's link is then restored, so no half link
+    // stays.
+    int LinkQQTJToWallDe(const AcDbObjectId& w, int linkMode, const AcDbObjectId& p);
+    // Links pieces to the plain wall finishes of the drawing that lack a
+    // link (none, or one naming no live piece) and lie on them (within
+    // 1.0): one link per wall finish and run, skirting first; a piece that
+    // a live wall finish links already is not offered again. 1.
+    int RepairQQTJLinks();
+    // Erases the pieces of the listed plain wall finishes (others skipped)
+    // and makes new ones of the same components; handled lists each such
+    // wall finish once, in id order, newPieces the new pieces. 1.
+    int RebuildQQTJOfWallDe(const AcArray<AcDbObjectId>& walls, int drawName, AcArray<AcDbObjectId>& newPieces,
+                            AcArray<AcDbObjectId>& handled);
+
     // ---- duplicate finishes (DecorateLogicSameDe.cpp) ------------------------
     //
     // A finish duplicates another of its kind when both lie on one storey on

@@ -7,6 +7,7 @@
 // Erasing runs through EraseFjWithRelated, so a room erased as a duplicate
 // takes the ceilings, floor and wall finishes its record lists.
 #include "DecorateLogic.h"
+#include "SameLineMatch.h"
 
 #include "common/DeBGFun.h"
 #include "common/DeData.h"
@@ -24,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -133,11 +135,16 @@ int CDecorateLogic::FindSameAreaDe(const AcArray<AcDbObjectId>& reference, const
     return duplicates.isEmpty() ? 0 : 1;
 }
 
-int CDecorateLogic::FindSameLineDe(const AcArray<AcDbObjectId>& reference, AcArray<AcDbObjectId>& tested,
-                                   int checkElev, int erase)
+namespace DeLogic {
+
+AcArray<AcDbObjectId> MatchSameLineDes(const AcArray<AcDbObjectId>& reference, const AcArray<AcDbObjectId>& tested,
+                                       int checkElev)
 {
+    AcArray<AcDbObjectId> matches;
+    for (int i = 0; i < tested.length(); ++i)
+        matches.append(AcDbObjectId::kNull);
     if (reference.isEmpty())
-        return 0;
+        return matches;
     CGeLineOpr* lines = CGeLineOpr::Instance();
     struct Ref {
         AcDbObjectId id;
@@ -153,19 +160,18 @@ int CDecorateLogic::FindSameLineDe(const AcArray<AcDbObjectId>& reference, AcArr
     // The tops of each reference finish, read once per call.
     std::map<AcDbObjectId, std::pair<double, double>> refTops;
 
-    AcArray<AcDbObjectId> duplicates;
-    for (const AcDbObjectId& t : tested) {
+    for (int i = 0; i < tested.length(); ++i) {
+        const AcDbObjectId& t = tested[i];
         const CGeBorder border = lines->CreateBorder(t);
         if (border.IsNull())
             continue;
         const int storey = ZQPubFun::GetLevel(t);
         std::optional<std::pair<double, double>> tTops;
-        bool duplicate = false;
         for (const Ref& r : refs) {
             if (r.id == t || r.storey != storey || !r.border.IsEqual(border, kSameOutlineTol))
                 continue;
             if (!checkElev) {
-                duplicate = true;
+                matches[i] = r.id;
                 break;
             }
             if (!tTops) {
@@ -178,13 +184,26 @@ int CDecorateLogic::FindSameLineDe(const AcArray<AcDbObjectId>& reference, AcArr
                 tops = refTops.emplace(r.id, ReadLineTops(r.id)).first;
             if (vxcommon::CompareDbl(tops->second.first, tops->second.second) == 0 &&
                 vxcommon::CompareDbl(tops->second.first, tTops->first) == 0) {
-                duplicate = true;
+                matches[i] = r.id;
                 break;
             }
         }
-        if (duplicate)
-            duplicates.append(t);
     }
+    return matches;
+}
+
+} // namespace DeLogic
+
+int CDecorateLogic::FindSameLineDe(const AcArray<AcDbObjectId>& reference, AcArray<AcDbObjectId>& tested,
+                                   int checkElev, int erase)
+{
+    if (reference.isEmpty())
+        return 0;
+    const AcArray<AcDbObjectId> matches = DeLogic::MatchSameLineDes(reference, tested, checkElev);
+    AcArray<AcDbObjectId> duplicates;
+    for (int i = 0; i < tested.length(); ++i)
+        if (!matches[i].isNull())
+            duplicates.append(tested[i]);
     if (duplicates.isEmpty())
         return 0;
     if (erase) {
