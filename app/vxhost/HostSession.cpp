@@ -19,6 +19,7 @@
 #include "projectdb/ProjectDatabase.h"
 #include "vxacentbase/CVxAcWallJoints.h"
 #include "vxacentbase/VxAcEntInit.h"
+#include "vxcadbase/GePrecision.h"
 
 #include <filesystem>
 #include <iostream>
@@ -316,5 +317,8 @@ bool HostSession::writePicture(const CString& path, std::optional<int> storeyId,
     if (!StoreyPicture::write(*m_drawing, storey, title, path, result, error))
         return false;
     acutPrintf(L"Wrote %s: storey %d, %d entities\n", path.GetString(), storey, result.entities);
+    if (result.leftOut > 0)
+        acutPrintf(L"  %d entities left out of the picture: a coordinate not a number or beyond %g mm\n",
+                   result.leftOut, GePrecision::kMaxCoord);
     return true;
 }

@@ -12,15 +12,18 @@
 namespace {
 
 // The colour an entity is drawn in: its own, or its layer's when it is
-// "by layer" (256) or "by block" (0).
-std::string entityColour(const AcDbDatabase& db, const AcDbEntity& ent)
+// "by layer" (256) or "by block" (0); and its layer's linetype.
+void entityLook(const AcDbDatabase& db, const AcDbEntity& ent, SvgWorldDraw::EntityStyle& style)
 {
+    AcDbLayerTableRecord layer;
+    const bool hasLayer = db.getLayer(ent.layer(), layer) == Acad::eOk;
     int index = ent.colorIndex();
-    if (index <= 0 || index >= 256) {
-        AcDbLayerTableRecord layer;
-        index = db.getLayer(ent.layer(), layer) == Acad::eOk ? layer.colorIndex : 7;
-    }
-    return SvgWorldDraw::aciColour(std::abs(index)); // a layer switched off keeps its colour here
+    if (index <= 0 || index >= 256)
+        index = hasLayer ? layer.colorIndex : 7;
+    style.colour = SvgWorldDraw::aciColour(std::abs(index)); // a layer switched off keeps its colour here
+    CString linetype = hasLayer ? layer.linetype : CString(L"CONTINUOUS");
+    linetype.MakeUpper();
+    style.linetype = linetype.ToUtf8();
 }
 
 } // namespace
@@ -42,17 +45,18 @@ StoreyPicture::Result StoreyPicture::render(AcDbDatabase& db, int storeyId, cons
                 style.className = ent->isA()->name();
                 style.layer = ent->layer().ToUtf8();
                 style.handle = ent->getHandle().value();
-                style.colour = entityColour(db, *ent);
+                entityLook(db, *ent, style);
                 style.fillClosedOutlines = HostEntityInfo::isAreaEntity(*ent);
                 draw.beginEntity(style);
                 ent->worldDraw(draw);
                 draw.endEntity();
-                ++result.entities;
             }
         }
         obj->close();
     }
     result.primitives = draw.primitiveCount();
+    result.entities = draw.entitiesDrawn();
+    result.leftOut = draw.entitiesLeftOut();
 
     // viewBox in picture coordinates (y flipped), with a margin of 3% of
     // the larger side.
@@ -78,6 +82,14 @@ StoreyPicture::Result StoreyPicture::render(AcDbDatabase& db, int storeyId, cons
          "\" width=\"" + SvgWorldDraw::number(pixelWidth) + "\" height=\"" + SvgWorldDraw::number(pixelHeight) +
          "\">\n";
     s += "<title>" + SvgWorldDraw::escapeXml(title.ToUtf8()) + "</title>\n";
+    if (!draw.linetypes().empty()) {
+        // Broken linetypes as the layers name them, scaled to the line width.
+        s += "<style>\n";
+        for (const std::string& linetype : draw.linetypes())
+            s += "[data-linetype=\"" + SvgWorldDraw::escapeXml(linetype) + "\"] { stroke-dasharray: " +
+                 SvgWorldDraw::dashArray(linetype, stroke) + "; }\n";
+        s += "</style>\n";
+    }
     s += "<rect x=\"" + SvgWorldDraw::number(minX) + "\" y=\"" + SvgWorldDraw::number(minY) + "\" width=\"" +
          SvgWorldDraw::number(width) + "\" height=\"" + SvgWorldDraw::number(height) + "\" fill=\"#ffffff\"/>\n";
     s += "<g stroke-width=\"" + SvgWorldDraw::number(stroke) +

@@ -3,8 +3,10 @@
 // Every model-space entity of the storey (and every entity that belongs to
 // no storey, such as the host's plain lines) is drawn through its
 // worldDraw, in model-space order, coloured by its layer (or by its own
-// colour when it has one). The viewBox is the extents of what was drawn
-// with a margin.
+// colour when it has one), dashed as its layer's linetype says. An entity
+// with a number the picture cannot show (not finite, or beyond the range
+// the geometry serves) is left out and counted. The viewBox is the extents
+// of what was drawn with a margin.
 #pragma once
 
 #include "mfc/CString.h"
@@ -18,6 +20,7 @@ public:
     struct Result {
         std::string svg;
         int entities = 0;   // entities drawn
+        int leftOut = 0;    // entities that could not be drawn
         int primitives = 0; // paths, circles and texts written
     };
 

@@ -1,12 +1,20 @@
 #include "SvgWorldDraw.h"
 
+#include "vxcadbase/GePrecision.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 std::string point(double x, double y) { return SvgWorldDraw::number(x) + "," + SvgWorldDraw::number(-y); }
+
+// A coordinate or length the picture can show: finite and within the range
+// the geometry serves.
+bool inRange(double v) { return std::isfinite(v) && std::fabs(v) <= GePrecision::kMaxCoord; }
 
 std::string rgb(double r, double g, double b)
 {
@@ -61,16 +69,40 @@ std::string SvgWorldDraw::number(double v)
 {
     if (!std::isfinite(v))
         return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.')
-        s.pop_back();
-    if (s == "-0" || s.empty())
-        s = "0";
-    return s;
+    if (v == 0)
+        return "0"; // also -0
+    // The shortest text that reads back as v: 32 bytes hold any double.
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string SvgWorldDraw::dashArray(const std::string& linetype, double lineWidth)
+{
+    // Dash and gap lengths in line widths, as the host's linetypes look.
+    struct Pattern {
+        const char* name;
+        std::vector<double> lengths;
+    };
+    static const Pattern kPatterns[] = {
+        {"DASHED", {12, 6}},
+        {"HIDDEN", {6, 3}},
+        {"CENTER", {24, 4, 4, 4}},
+        {"DASHDOT", {12, 4, 1, 4}},
+        {"DOT", {1, 4}},
+        {"PHANTOM", {24, 4, 4, 4, 4, 4}},
+        {"DIVIDE", {12, 4, 1, 4, 1, 4}},
+        {"BORDER", {12, 4, 12, 4, 1, 4}},
+    };
+    for (const Pattern& p : kPatterns) {
+        if (linetype != p.name)
+            continue;
+        std::string out;
+        for (double l : p.lengths)
+            out += (out.empty() ? "" : " ") + number(l * lineWidth);
+        return out;
+    }
+    return std::string();
 }
 
 std::string SvgWorldDraw::aciColour(int index)
@@ -104,16 +136,61 @@ void SvgWorldDraw::beginEntity(const EntityStyle& style)
         endEntity();
     m_style = style;
     m_inEntity = true;
-    m_body += "<g class=\"" + escapeXml(style.className) + "\" data-layer=\"" + escapeXml(style.layer) +
-              "\" data-handle=\"" + std::to_string(style.handle) + "\" stroke=\"" + style.colour + "\">\n";
+    m_entityDrawable = true;
+    m_entityBody.clear();
+    m_entityExtents = AcDbExtents();
+    m_entityPrimitives = 0;
 }
 
 void SvgWorldDraw::endEntity()
 {
     if (!m_inEntity)
         return;
-    m_body += "</g>\n";
     m_inEntity = false;
+    if (!m_entityDrawable) {
+        ++m_leftOut;
+        return;
+    }
+    const bool broken = !dashArray(m_style.linetype, 1).empty();
+    m_body += "<g class=\"" + escapeXml(m_style.className) + "\" data-layer=\"" + escapeXml(m_style.layer) +
+              "\" data-handle=\"" + std::to_string(m_style.handle) + "\" stroke=\"" + m_style.colour + "\"" +
+              (broken ? " data-linetype=\"" + escapeXml(m_style.linetype) + "\"" : std::string()) + ">\n";
+    m_body += m_entityBody;
+    m_body += "</g>\n";
+    if (!m_entityExtents.isEmpty()) {
+        m_extents.addPoint(m_entityExtents.minPoint());
+        m_extents.addPoint(m_entityExtents.maxPoint());
+    }
+    if (broken)
+        m_linetypes.insert(m_style.linetype);
+    m_primitives += m_entityPrimitives;
+    ++m_drawn;
+}
+
+void SvgWorldDraw::add(const std::string& element, const AcDbExtents& extents, bool drawable)
+{
+    if (m_inEntity) {
+        m_entityDrawable = m_entityDrawable && drawable;
+        if (!m_entityDrawable)
+            return;
+        m_entityBody += element;
+        if (!extents.isEmpty()) {
+            m_entityExtents.addPoint(extents.minPoint());
+            m_entityExtents.addPoint(extents.maxPoint());
+        }
+        ++m_entityPrimitives;
+        return;
+    }
+    if (!drawable) {
+        ++m_leftOut;
+        return;
+    }
+    m_body += element;
+    if (!extents.isEmpty()) {
+        m_extents.addPoint(extents.minPoint());
+        m_extents.addPoint(extents.maxPoint());
+    }
+    ++m_primitives;
 }
 
 std::string SvgWorldDraw::fillAttribute(bool filled) const
@@ -123,7 +200,7 @@ std::string SvgWorldDraw::fillAttribute(bool filled) const
     return " fill=\"" + m_style.colour + "\" fill-opacity=\"0.25\"";
 }
 
-void SvgWorldDraw::addArcExtents(const AcGePoint3d& a, const AcGePoint3d& b, double bulge)
+void SvgWorldDraw::addArcExtents(AcDbExtents& extents, const AcGePoint3d& a, const AcGePoint3d& b, double bulge)
 {
     // Points along the arc, finely enough that the box is off by far less
     // than a line width.
@@ -143,7 +220,7 @@ void SvgWorldDraw::addArcExtents(const AcGePoint3d& a, const AcGePoint3d& b, dou
     const int steps = 64;
     for (int i = 1; i < steps; ++i) {
         const double t = a0 + angle * i / steps;
-        m_extents.addPoint(AcGePoint3d(cx + radius * std::cos(t), cy + radius * std::sin(t), 0));
+        extents.addPoint(AcGePoint3d(cx + radius * std::cos(t), cy + radius * std::sin(t), 0));
     }
 }
 
@@ -152,59 +229,82 @@ void SvgWorldDraw::polyline(const std::vector<AcGePoint3d>& points, const std::v
 {
     if (points.empty())
         return;
-    ++m_primitives;
+    bool drawable = true;
+    AcDbExtents extents;
+    for (const auto& p : points) {
+        drawable = drawable && inRange(p.x) && inRange(p.y);
+        extents.addPoint(AcGePoint3d(p.x, p.y, 0));
+    }
+    for (double b : bulges)
+        drawable = drawable && std::isfinite(b) && std::fabs(b) <= GePrecision::kMaxBulge;
+    if (!drawable) {
+        add(std::string(), AcDbExtents(), false);
+        return;
+    }
     const bool region = filled || (closed && m_style.fillClosedOutlines);
     std::string d = "M" + point(points[0].x, points[0].y);
     const size_t n = points.size();
     const size_t segments = closed ? n : n - 1;
-    for (const auto& p : points)
-        m_extents.addPoint(AcGePoint3d(p.x, p.y, 0));
     for (size_t i = 0; i < segments; ++i) {
         const AcGePoint3d& a = points[i];
         const AcGePoint3d& b = points[(i + 1) % n];
         const double bulge = i < bulges.size() ? bulges[i] : 0.0;
         const double chord = std::hypot(b.x - a.x, b.y - a.y);
-        if (std::fabs(bulge) < 1e-12 || chord <= 0) {
+        const double radius = chord * (1 + bulge * bulge) / (4 * std::fabs(bulge));
+        // An arc flatter than the served range can show is its chord.
+        if (std::fabs(bulge) < 1e-12 || chord <= 0 || !inRange(radius)) {
             if (!(closed && i + 1 == segments))
                 d += " L" + point(b.x, b.y);
             continue;
         }
-        const double radius = chord * (1 + bulge * bulge) / (4 * std::fabs(bulge));
         const int large = std::fabs(bulge) > 1 ? 1 : 0;
         // World counter-clockwise shows counter-clockwise on the flipped
         // picture, which is SVG's negative direction.
         const int sweep = bulge > 0 ? 0 : 1;
         d += " A" + number(radius) + "," + number(radius) + " 0 " + std::to_string(large) + "," +
              std::to_string(sweep) + " " + point(b.x, b.y);
-        addArcExtents(a, b, bulge);
+        addArcExtents(extents, a, b, bulge);
     }
     if (closed)
         d += " Z";
-    m_body += "<path d=\"" + d + "\"" + fillAttribute(region) + "/>\n";
+    add("<path d=\"" + d + "\"" + fillAttribute(region) + "/>\n", extents, true);
 }
 
 void SvgWorldDraw::circle(const AcGePoint3d& center, double radius, bool filled)
 {
-    ++m_primitives;
-    m_extents.addPoint(AcGePoint3d(center.x - radius, center.y - radius, 0));
-    m_extents.addPoint(AcGePoint3d(center.x + radius, center.y + radius, 0));
-    m_body += "<circle cx=\"" + number(center.x) + "\" cy=\"" + number(-center.y) + "\" r=\"" + number(radius) +
-              "\"" + fillAttribute(filled || m_style.fillClosedOutlines) + "/>\n";
+    const bool drawable = inRange(center.x) && inRange(center.y) && inRange(radius) &&
+                          inRange(center.x - radius) && inRange(center.x + radius) &&
+                          inRange(center.y - radius) && inRange(center.y + radius);
+    AcDbExtents extents;
+    if (drawable) {
+        extents.addPoint(AcGePoint3d(center.x - radius, center.y - radius, 0));
+        extents.addPoint(AcGePoint3d(center.x + radius, center.y + radius, 0));
+    }
+    add(drawable ? "<circle cx=\"" + number(center.x) + "\" cy=\"" + number(-center.y) + "\" r=\"" + number(radius) +
+                       "\"" + fillAttribute(filled || m_style.fillClosedOutlines) + "/>\n"
+                 : std::string(),
+        extents, drawable);
 }
 
 void SvgWorldDraw::text(const AcGePoint3d& position, double height, const CString& text)
 {
     if (text.IsEmpty() || !(height > 0))
         return;
-    ++m_primitives;
     // A rough box: CJK characters are about as wide as high, latin ones about
     // six tenths of it.
     double width = 0;
     for (int i = 0; i < text.GetLength(); ++i)
         width += text.GetAt(i) > 0x2e80 ? height : 0.6 * height;
-    m_extents.addPoint(AcGePoint3d(position.x, position.y, 0));
-    m_extents.addPoint(AcGePoint3d(position.x + width, position.y + height, 0));
-    m_body += "<text x=\"" + number(position.x) + "\" y=\"" + number(-position.y) + "\" font-size=\"" +
-              number(height) + "\" fill=\"" + m_style.colour + "\" stroke=\"none\">" + escapeXml(text.ToUtf8()) +
-              "</text>\n";
+    const bool drawable = inRange(position.x) && inRange(position.y) && inRange(height) &&
+                          inRange(position.x + width) && inRange(position.y + height);
+    AcDbExtents extents;
+    if (drawable) {
+        extents.addPoint(AcGePoint3d(position.x, position.y, 0));
+        extents.addPoint(AcGePoint3d(position.x + width, position.y + height, 0));
+    }
+    add(drawable ? "<text x=\"" + number(position.x) + "\" y=\"" + number(-position.y) + "\" font-size=\"" +
+                       number(height) + "\" fill=\"" + m_style.colour + "\" stroke=\"none\">" +
+                       escapeXml(text.ToUtf8()) + "</text>\n"
+                 : std::string(),
+        extents, drawable);
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 
 namespace {
@@ -110,7 +111,7 @@ TEST(StoreyPictureTest, IsWellFormedAndHoldsEveryEntity)
 TEST(StoreyPictureTest, FilledRegionsAndTextAreDrawn)
 {
     SvgWorldDraw draw;
-    draw.beginEntity({"CVxAcRoom", "VX_房间", 7, "#00a000", true});
+    draw.beginEntity({"CVxAcRoom", "VX_房间", 7, "#00a000", true, "CONTINUOUS"});
     draw.polyline({AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 10, 0)}, {}, true, false);
     draw.text(AcGePoint3d(1, 2, 0), 2.5, L"客厅 <A&B>");
     draw.circle(AcGePoint3d(5, 5, 0), 1, true);
@@ -122,6 +123,70 @@ TEST(StoreyPictureTest, FilledRegionsAndTextAreDrawn)
     EXPECT_NE(s.find("y=\"-2\" font-size=\"2.5\""), std::string::npos) << s;
     EXPECT_NE(s.find("<circle cx=\"5\" cy=\"-5\" r=\"1\" fill=\"#00a000\""), std::string::npos) << s;
     EXPECT_EQ(draw.primitiveCount(), 3);
+}
+
+TEST(StoreyPictureTest, NumbersReadBackExactly)
+{
+    const double values[] = {0.0, -0.0, 4000.0, -3000.0, 1.0 / 3, 1e70, -1e-300, 123456789.123456789,
+                             std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
+    for (double v : values) {
+        const std::string text = SvgWorldDraw::number(v);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
+        EXPECT_NE(text, "-0");
+    }
+    EXPECT_EQ(SvgWorldDraw::number(4000.0), "4000");
+    EXPECT_EQ(SvgWorldDraw::number(1e70), "1e+70");
+}
+
+TEST(StoreyPictureTest, FramesWhatItDrawsAndLeavesOutWhatItCannot)
+{
+    auto db = hosttest::makeSmallDrawing();
+    auto append = [&](AcDbEntity* e) {
+        AcDbObjectId id;
+        ASSERT_EQ(db->appendToModelSpace(e, id), Acad::eOk);
+        e->close();
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1e308, 0, 0)));
+    append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(nan, 5, 0)));
+    append(new AcDbArc(AcGePoint3d(-2e9, 0, 0), 10, 0, 1));
+    const StoreyPicture::Result r = StoreyPicture::render(*db, 1, L"far");
+    EXPECT_EQ(r.entities, 4);
+    EXPECT_EQ(r.leftOut, 3);
+    EXPECT_EQ(r.svg.find("data-handle=\"5\""), std::string::npos) << "the far line is not drawn";
+
+    // The frame is the small drawing's, with a height as well as a width.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.svg, m, std::regex("viewBox=\"([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+)\"")));
+    const double x = std::stod(m[1]), w = std::stod(m[3]), h = std::stod(m[4]);
+    EXPECT_GT(x, -1000);
+    EXPECT_LT(w, 7000);
+    EXPECT_GT(h, 3000);
+}
+
+TEST(StoreyPictureTest, ABrokenLinetypeOfTheLayerIsDrawnDashed)
+{
+    auto db = hosttest::makeSmallDrawing();
+    AcDbLayerTableRecord beams;
+    beams.name = L"VX_梁";
+    beams.colorIndex = 6;
+    beams.linetype = L"DASHED";
+    ASSERT_EQ(db->addLayer(beams), Acad::eOk);
+    auto* beam = new AcDbLine(AcGePoint3d(0, 1500, 0), AcGePoint3d(4000, 1500, 0));
+    beam->setLayer(L"VX_梁");
+    AcDbObjectId id;
+    ASSERT_EQ(db->appendToModelSpace(beam, id), Acad::eOk);
+    beam->close();
+
+    const StoreyPicture::Result r = StoreyPicture::render(*db, 1, L"beams");
+    EXPECT_NE(r.svg.find("data-layer=\"VX_梁\" data-handle=\"5\" stroke=\"#c800c8\" data-linetype=\"DASHED\">"),
+              std::string::npos)
+        << r.svg;
+    EXPECT_NE(r.svg.find("[data-linetype=\"DASHED\"] { stroke-dasharray: "), std::string::npos) << r.svg;
+    EXPECT_EQ(r.svg.find("data-layer=\"墙\" data-handle=\"1\" stroke=\"#ff0000\" data-linetype"), std::string::npos)
+        << "continuous layers stay solid";
+    EXPECT_EQ(SvgWorldDraw::dashArray("DASHED", 2), "24 12");
+    EXPECT_EQ(SvgWorldDraw::dashArray("CONTINUOUS", 2), "");
 }
 
 } // namespace
