@@ -5,6 +5,7 @@
 #include "ZQPubFun.h"
 
 #include "acdb/AcDbDatabase.h"
+#include "acad/AcEdEntitySelection.h"
 #include "acdb/AcDbPolyline.h"
 #include "projectdb/AccessProject_FloorTable.h"
 #include "projectdb/ZQComponentManager.h"
@@ -164,7 +165,15 @@ int CGjOp::CreateComImpForMulte(int, CArray<CPropVariants>&, AcDbObjectIdArray&)
 int CGjOp::CreateComImp(int, CPropVariants&, AcDbObjectId&) { return 0; }
 int CGjOp::GetVariantFromEntImp(AcDbObjectId, CPropVariants&) { return 0; }
 int CGjOp::AfterCopyFloorImp(const AcDbIdMapping&) { return 1; }
-int CGjOp::UpDateFromDbImp(const AcDbObjectIdArray&, int) { return 1; }
+int CGjOp::UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags)
+{
+    int all = 1;
+    for (int i = 0; i < ids.length(); ++i)
+        if (!UpDateFromDbImp(ids[i], flags))
+            all = 0;
+    return all;
+}
+
 int CGjOp::UpDateFromDbImp(const AcDbObjectId&, int) { return 1; }
 int CGjOp::UpDateGeoFromRelativeImp(const AcDbObjectIdArray&, int, const AcDbObjectIdArray&) { return 1; }
 
@@ -175,7 +184,7 @@ int CGjOp::ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObjectIdArray& val
         if (IsMyEntity(ids[i]))
             kept.append(ids[i]);
     valid = kept;
-    return 1;
+    return valid.isEmpty() ? 0 : 1;
 }
 
 int CGjOp::GetTipInfoImp(const AcDbObjectId&, CString&, CString&, CString&, CString&) { return 0; }
@@ -231,6 +240,21 @@ int CGjOp::UpdateXDataToEntImp(const AcDbObjectId&) { return 0; }
 int CGjOp::NeedZoomForHightLight() { return 0; }
 
 // ---- front ends ------------------------------------------------------------
+
+int CGjOp::HighLight(const AcDbObjectId& id)
+{
+    if (NeedZoomForHightLight()) {
+        AcDbExtents ext;
+        bool found = false;
+        {
+            TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
+            found = ent.IsOpen() && ent->getGeomExtents(ext) == Acad::eOk && !ext.isEmpty();
+        }
+        if (found)
+            AcEdEntitySelection::setCurrentView(ext);
+    }
+    return HighLightImp(id);
+}
 
 int CGjOp::GetBoundary(const AcDbObjectId& id, AcDbPolyline& boundary)
 {

@@ -106,12 +106,14 @@ protected:
     virtual int GetVariantFromEntImp(AcDbObjectId id, CPropVariants& props);
     // Default: 1 (nothing to relink).
     virtual int AfterCopyFloorImp(const AcDbIdMapping& mapping);
-    // Default: 1 (nothing to update).
+    // Default: the one-id update for each id in order; 1 when every one
+    // answered non-zero (also for an empty list).
     virtual int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags);
+    // Default: 1 (nothing to update).
     virtual int UpDateFromDbImp(const AcDbObjectId& id, int flags);
     virtual int UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flag, const AcDbObjectIdArray& relatives);
-    // Default: valid = the ids that are entities of this operation; nothing
-    // is erased. 1.
+    // Default: valid = the ids that are live entities of this operation, in
+    // order; nothing is erased. 1 when valid is not empty.
     virtual int ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid);
     // Default: 0 (no tip, no size text).
     virtual int GetTipInfoImp(const AcDbObjectId& id, CString& title, CString& text, CString& extra1, CString& extra2);
@@ -206,7 +208,10 @@ public:
     int GetAttachObjs(AcDbObjectId id, AcDbObjectIdArray& attached) { return GetAttachObjsImp(id, attached); }
     int GetVariant(const AcDbObjectId& id, CString name, CPropVariants& props) { return GetVariantImp(id, name, props); }
     int Clone(int mode, AcDbDatabase* from, int flag, AcDbDatabase* to) { return CloneImp(mode, from, flag, to); }
-    int HighLight(const AcDbObjectId& id) { return HighLightImp(id); }
+    // Highlights the entity; when the operation asks for it
+    // (NeedZoomForHightLight), the view is first set to the entity's
+    // extents.
+    int HighLight(const AcDbObjectId& id);
     int UnHighLight(const AcDbObjectId& id) { return UnHighLightImp(id); }
     // Whether the view should zoom to an entity highlighted by this operation.
     int IsZoomForHighLight() { return NeedZoomForHightLight(); }

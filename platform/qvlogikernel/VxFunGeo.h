@@ -6,9 +6,11 @@
 #pragma once
 
 #include "acdb/AcDbObjectId.h"
+#include "acge/AcGePoint3d.h"
 #include "vxcadbase/CGeArea.h"
 
 class AcDbPolyline;
+class AcGePlane;
 
 namespace VxFun {
 
@@ -18,6 +20,9 @@ int GetPoly(const AcDbObjectId& id, AcDbPolyline& pl);
 // The bound as a closed area (a polyline not marked closed is closed by
 // its last vertex). 1 when it encloses an area; 0 leaves area untouched.
 int GetArea(const AcDbObjectId& id, CGeArea& area);
+// The area enclosed by the bound, in square drawing units; 0 when the
+// entity has none.
+double GetArea(const AcDbObjectId& id);
 // One border per segment of the bound, in order (appended). The number
 // appended.
 int GetBorderFrom(const AcDbObjectId& id, CArray<CGeBorder>& borders);
@@ -29,5 +34,16 @@ namespace VxFun::geo {
 // True when c lies within tol of the line through a and b (a and b within
 // tol of each other: when c lies within tol of a).
 bool IsSameLine(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, double tol);
+
+// The point tolerance of the CAD host (AcGeContext::gTol).
+double CalTol();
+
+// The highest and the lowest point of the outline lifted vertically onto
+// the plane: first the highest, second the lowest (the first of equal
+// ones in outline order). Arcs count with their whole sweep, so an arc
+// that bulges uphill gives its top point. 1 when the outline has a vertex
+// and the plane is not vertical; 0 with the points untouched otherwise.
+int GetZExtremumPoint(const AcDbPolyline& outline, const AcGePlane& plane, AcGePoint3d& first,
+                      AcGePoint3d& second);
 
 } // namespace VxFun::geo

@@ -8,6 +8,7 @@
 #include "projectdb/AccessProject_FloorTable.h"
 #include "projectdb/ProjectDatabase.h"
 #include "projectdb/ZQComponentManager.h"
+#include "vxcomsservice/CComsService.h"
 #include "vxacentbase/CVxAcEntity.h"
 
 #include <map>
@@ -187,6 +188,19 @@ int RemoveEntNotLevelShowed(AcDbObjectIdArray& ids)
     return before - ids.length();
 }
 
+int RemoveEntNotOnSameLevel(const AcDbObjectId& id, AcDbObjectIdArray& ids)
+{
+    const int storey = GetLevel(id);
+    if (storey <= 0)
+        return 0;
+    const int before = ids.length();
+    Filter(ids, ids, [&](const AcDbObjectId& other) {
+        const int otherStorey = GetLevel(other);
+        return otherStorey <= 0 || otherStorey == storey;
+    });
+    return before - ids.length();
+}
+
 int GetComIdFromObjId(const AcDbObjectId& id, int& comId)
 {
     TVxKernelOpen<CVxAcEntity> ent(id, AcDb::kForRead);
@@ -241,6 +255,37 @@ double GetHeight(int comId)
 {
     double height = 0.0;
     return CZQComponentManager::GetComHeight(comId, height) ? height : 0.0;
+}
+
+int GetBGModeFromComId(int comId, int& mode, double& offset)
+{
+    const int type = CZQComponentManager::GetComType(comId);
+    if (type == -1)
+        return 0;
+    int storey = CComsService::kCurrentFloor;
+    int comStorey = 0;
+    if (CZQComponentManager::GetFloorId(comId, comStorey) && comStorey > 0)
+        storey = comStorey;
+    int base = 0;
+    int absolute = 0;
+    if (!CComsService::GetFloorBGInfo_ComType(type, storey, base, absolute))
+        return 0;
+    mode = absolute;
+    offset = static_cast<double>(base);
+    return 1;
+}
+
+int ChangeToCcxsFormat(const CStringArray& parts, CString& text)
+{
+    text.Empty();
+    if (parts.GetSize() == 0)
+        return 0;
+    for (int i = 0; i < static_cast<int>(parts.GetSize()); ++i) {
+        if (i)
+            text += kCcxsSeparator;
+        text += parts[i];
+    }
+    return 1;
 }
 
 } // namespace ZQPubFun

@@ -15,6 +15,7 @@
 #include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
 #include "mfc/CString.h"
+#include "mfc/CStringArray.h"
 
 class AcDbDatabase;
 class AcRxClass;
@@ -57,6 +58,10 @@ int GetLevel(const AcDbObjectId& id);
 // not show. Ids of an unknown storey, and every id when there is no current
 // project, stay. The number of ids dropped.
 int RemoveEntNotLevelShowed(AcDbObjectIdArray& ids);
+// Drops the ids that lie on another storey than the entity: both storeys
+// known (GetLevel above 0) and different. When the entity's storey is
+// unknown nothing is dropped. The number of ids dropped.
+int RemoveEntNotOnSameLevel(const AcDbObjectId& id, AcDbObjectIdArray& ids);
 
 // ---- component ids and types -----------------------------------------------
 
@@ -78,5 +83,19 @@ int SetComIdToObjId(const AcDbObjectId& id, int comId);
 int SetComName(const AcDbObjectId& id, const CString& name);
 // The component's height in mm (skirting, wainscot); 0 when unknown.
 double GetHeight(int comId);
+
+// ---- size display -----------------------------------------------------------
+
+// How the elevations of a component are shown: mode 1 when its type shows
+// project elevations, 0 when they are shown relative to the storey; offset
+// the base elevation (mm) of the component's storey (the current storey for
+// a component common to all storeys), which a shown elevation adds when
+// mode is 1. 1 and both set; 0 with both untouched when the component, its
+// storey or the project's elevation mode cannot be read.
+int GetBGModeFromComId(int comId, int& mode, double& offset);
+// The size-display text of its parts, in order, joined by
+// kCcxsSeparator. 1 and text set; 0 with text emptied for no parts.
+inline constexpr const wchar_t* kCcxsSeparator = L", ";
+int ChangeToCcxsFormat(const CStringArray& parts, CString& text);
 
 } // namespace ZQPubFun

@@ -26,6 +26,16 @@ double IntersectArea(const CGeArea& a, const CGeArea& b)
 
 namespace ZQPubFun {
 
+int GetIntersectArea(const AcDbObjectId& a, const AcDbObjectId& b, double& overlap)
+{
+    const CGeArea bodyA = GetActualBound(a);
+    const CGeArea bodyB = GetActualBound(b);
+    if (bodyA.IsEmpty() || bodyB.IsEmpty())
+        return 0;
+    overlap = IntersectArea(bodyA, bodyB);
+    return 1;
+}
+
 int GetLargeIntersect(const AcDbObjectId& id, const AcDbObjectIdArray& candidates, AcDbObjectId& best)
 {
     const CGeArea body = GetActualBound(id);

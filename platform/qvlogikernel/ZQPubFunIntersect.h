@@ -17,6 +17,10 @@ namespace ZQPubFun {
 // overlaps it with an area above zero; 0 with best untouched when none does,
 // the entity has no body or there are no candidates. The entity itself is
 // never chosen.
+// overlap = the area in which the bodies of a and b overlap (0 when they
+// do not). 1 when both have a body; 0 with overlap untouched otherwise.
+int GetIntersectArea(const AcDbObjectId& a, const AcDbObjectId& b, double& overlap);
+
 int GetLargeIntersect(const AcDbObjectId& id, const AcDbObjectIdArray& candidates, AcDbObjectId& best);
 
 } // namespace ZQPubFun

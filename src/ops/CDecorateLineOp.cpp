@@ -1,3 +1,5 @@
 #include "CDecorateLineOp.h"
 
 CDecorateLineOp::~CDecorateLineOp() = default;
+
+int CDecorateLineOp::CheckIntPairImp(int, int) { return 0; }

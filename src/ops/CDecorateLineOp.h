@@ -13,4 +13,8 @@ class CDecorateLineOp : public CLineTypeOpBase {
 public:
     CDecorateLineOp() = default;
     ~CDecorateLineOp() override;
+
+protected:
+    // 0 for every pair.
+    int CheckIntPairImp(int a, int b) override;
 };

@@ -20,4 +20,18 @@ public:
     int IsMyComType(int comType) override;
     // A new filter for CVxAcCeiling; the caller frees it (acutRelRb).
     int GetSelFilter(resbuf*& filter) override;
+
+protected:
+    // As the floor's, with the ceiling's room record ("CeilingOfRelation").
+    int ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid) override;
+    // Nothing to update from the database: 1.
+    int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
+    using CDecorateAreaOp::UpDateFromDbImp;
+    // The slab of each ceiling among the candidates that lie in it or
+    // touch it, on the ceiling's storey: its current slab stays when their
+    // overlap is more than half the smaller of the two areas (the
+    // ceiling's own area when the slab has none); otherwise the candidate
+    // of largest overlap is recorded. A ceiling without such a candidate
+    // keeps its record.
+    void UpdateAttachImp(const AcDbObjectIdArray& ceilings, const AcDbObjectIdArray& candidates) override;
 };

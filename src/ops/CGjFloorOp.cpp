@@ -2,7 +2,9 @@
 
 #include "DeOpSelFilter.h"
 
+#include "common/DeConstants.h"
 #include "common/DePubFun.h"
+#include "common/DeRelationRecords.h"
 #include "vxacentbase/CVxAcFloor.h"
 
 CGjFloorOp::~CGjFloorOp() = default;
@@ -15,3 +17,11 @@ int CGjFloorOp::IsMyComType(int comType)
 }
 
 int CGjFloorOp::GetSelFilter(resbuf*& filter) { return BuildDeSelFilter(CVxAcFloor::GetFilterForFloor(), filter); }
+
+int CGjFloorOp::ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid)
+{
+    AcDbObjectIdArray passed;
+    CGjOp::ValideOperateImp(ids, passed);
+    valid.setLogicalLength(0);
+    return DePubFun::KeepValidRelated(passed, DeConst::kFloorOfRelation, 0, valid, 0);
+}

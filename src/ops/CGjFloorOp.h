@@ -20,4 +20,11 @@ public:
     int IsMyComType(int comType) override;
     // A new filter for CVxAcFloor; the caller frees it (acutRelRb).
     int GetSelFilter(resbuf*& filter) override;
+
+protected:
+    // The floors among ids that are live floors (the kernel's validity)
+    // and whose room record ("FloorOfRelation") still names a live room
+    // that lists them go to valid; every other floor of that kind is
+    // erased. 1 when valid is not empty.
+    int ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid) override;
 };

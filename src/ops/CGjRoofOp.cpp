@@ -2,7 +2,12 @@
 
 #include "DeOpSelFilter.h"
 
+#include "DeAreaSlabChoice.h"
+
 #include "common/DePubFun.h"
+#include "qvlogikernel/CRegistOpSingle.h"
+#include "qvlogikernel/ZQPubFun.h"
+#include "vxarxbase/VxFunObject.h"
 #include "vxacentbase/CVxAcRoof.h"
 
 CGjRoofOp::~CGjRoofOp() = default;
@@ -15,3 +20,21 @@ int CGjRoofOp::IsMyComType(int comType)
 }
 
 int CGjRoofOp::GetSelFilter(resbuf*& filter) { return BuildDeSelFilter(CVxAcRoof::GetFilterForRoof(), filter); }
+
+int CGjRoofOp::UpDateFromDbImp(const AcDbObjectIdArray& roofs, int)
+{
+    if (roofs.isEmpty())
+        return 1;
+    AcDbDatabase* db = VxFun::ent::GetDbFromId(roofs[0]);
+    if (!db)
+        return 1;
+    AcDbObjectIdArray slabs;
+    ZQPubFun::GetObjsOfKey(db, CRegistOpSingle::EOpSingle_Ban, slabs);
+    DeOp::ChooseSlabs(roofs, slabs, DeOp::ESlabRule::KeepCurrent);
+    return 1;
+}
+
+void CGjRoofOp::UpdateAttachImp(const AcDbObjectIdArray& roofs, const AcDbObjectIdArray& candidates)
+{
+    DeOp::ChooseSlabs(roofs, candidates, DeOp::ESlabRule::KeepCurrent);
+}

@@ -20,4 +20,16 @@ public:
     int IsMyComType(int comType) override;
     // A new filter for CVxAcRoof; the caller frees it (acutRelRb).
     int GetSelFilter(resbuf*& filter) override;
+
+protected:
+    // The slab choice of UpdateAttachImp over all slabs (operation kind
+    // 20) of the first roof's database. 1 (also for an empty list); the
+    // flags are not read.
+    int UpDateFromDbImp(const AcDbObjectIdArray& roofs, int flags) override;
+    using CDecorateAreaOp::UpDateFromDbImp;
+    // The slab of each roof among the candidates that lie in it or touch
+    // it, on the roof's storey: its current slab stays whenever it is among
+    // them; otherwise the candidate of largest overlap is recorded. A roof
+    // without such a candidate keeps its record.
+    void UpdateAttachImp(const AcDbObjectIdArray& roofs, const AcDbObjectIdArray& candidates) override;
 };
