@@ -222,6 +222,18 @@ public:
     // that refuses its component and returns 0 (the earlier ones keep their
     // change); else 1.
     int UpdateComOfRoomDes(int roomComId, const AcArray<AcDbObjectId>& wallDes);
+    // Gives one plain wall finish the component the room component names
+    // for its host's surface class (GetWallDeComOfHost), with that
+    // component's name and layer and the class as its tag; a finish without
+    // host, or whose host class the room names nothing for, becomes
+    // free-drawn with draw-name 1. 0 when the finish refuses the component
+    // id; 1 otherwise (a finish that does not open for write is left as it
+    // was).
+    int SetWallDeComOfHost(int roomComId, const AcDbObjectId& wallDe);
+    // The component a room component names under one of its finish
+    // attributes (strTp, strLdm, strQq, strTjx ...): the attribute's leading
+    // whole number; 0 when it is missing, unreadable or not a number.
+    static int GetRoomAttrCom(int roomComId, const wchar_t* key);
     // Component id and name of a room's ceiling or floor; the result of
     // setting the id (0 when the finish does not open for write).
     int SetComOfFaceDe(int comId, AcDbObjectId id);

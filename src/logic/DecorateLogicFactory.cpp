@@ -145,15 +145,6 @@ bool GetBwcWidthOfCom(int comId, double& width)
     return false;
 }
 
-// The integer a room component names under key (0 when unread or empty).
-int GetRoomAttrInt(int roomComId, const wchar_t* key)
-{
-    CString text;
-    if (!CComponentsContainer::GetComAttribute(roomComId, CComParmsSet_ParmName::ZQ_ParmType, key, text))
-        return 0;
-    return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
-}
-
 // Gives a wainscot or skirting its room's piece component, or frees it
 // from the room when the room names none. 0 when the finish refuses the
 // component id.
@@ -439,9 +430,9 @@ int CDecorateLogic::MoveLineDeToBorder(AcDbObjectId id, CGeBorder border)
 
 int CDecorateLogic::UpdateComOfRoomDes(int roomComId, const AcArray<AcDbObjectId>& wallDes)
 {
-    const int wainscotCom = GetRoomAttrInt(roomComId, GjParam::Zs::strQq);
+    const int wainscotCom = GetRoomAttrCom(roomComId, GjParam::Zs::strQq);
     const CString wainscotName = CZQComponentManager::GetComName(wainscotCom);
-    const int skirtingCom = GetRoomAttrInt(roomComId, GjParam::Zs::strTjx);
+    const int skirtingCom = GetRoomAttrCom(roomComId, GjParam::Zs::strTjx);
     const CString skirtingName = CZQComponentManager::GetComName(skirtingCom);
 
     for (const AcDbObjectId& id : wallDes) {
@@ -457,26 +448,41 @@ int CDecorateLogic::UpdateComOfRoomDes(int roomComId, const AcArray<AcDbObjectId
                 return 0;
             continue;
         }
-        AcDbObjectId host;
-        int comId = 0;
-        int kind = CVxAcWallDerocate::ETag_None;
-        if (!DePubFun::GetHostOfWallDe(id, host) || !GetWallDeComOfHost(host, roomComId, comId, kind)) {
-            DePubFun::SetFreedomDrawOfEnt(id, 1);
-            DePubFun::SetDrawNameOfDe(id, 1);
-            continue;
-        }
-        const CString name = CZQComponentManager::GetComName(comId);
-        const CString layer = GetComLayer(comId, kWallDeLayer);
-        TVxAcDbOpenAcTion<CVxAcWallDerocate> open;
-        CVxAcWallDerocate* de = nullptr;
-        if (open.Open(de, id, AcDb::kForWrite, false, kUnit, __LINE__) != Acad::eOk)
-            continue; // left as it was
-        if (!de->SetComId(comId))
+        if (!SetWallDeComOfHost(roomComId, id))
             return 0;
-        SetNameAndLayer(*de, name, layer);
-        de->SetTag(kind);
     }
     return 1;
+}
+
+int CDecorateLogic::SetWallDeComOfHost(int roomComId, const AcDbObjectId& wallDe)
+{
+    AcDbObjectId host;
+    int comId = 0;
+    int kind = CVxAcWallDerocate::ETag_None;
+    if (!DePubFun::GetHostOfWallDe(wallDe, host) || !GetWallDeComOfHost(host, roomComId, comId, kind)) {
+        DePubFun::SetFreedomDrawOfEnt(wallDe, 1);
+        DePubFun::SetDrawNameOfDe(wallDe, 1);
+        return 1;
+    }
+    const CString name = CZQComponentManager::GetComName(comId);
+    const CString layer = GetComLayer(comId, kWallDeLayer);
+    TVxAcDbOpenAcTion<CVxAcWallDerocate> open;
+    CVxAcWallDerocate* de = nullptr;
+    if (open.Open(de, wallDe, AcDb::kForWrite, false, kUnit, __LINE__) != Acad::eOk)
+        return 1; // left as it was
+    if (!de->SetComId(comId))
+        return 0;
+    SetNameAndLayer(*de, name, layer);
+    de->SetTag(kind);
+    return 1;
+}
+
+int CDecorateLogic::GetRoomAttrCom(int roomComId, const wchar_t* key)
+{
+    CString text;
+    if (!CComponentsContainer::GetComAttribute(roomComId, CComParmsSet_ParmName::ZQ_ParmType, key, text))
+        return 0;
+    return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
 }
 
 int CDecorateLogic::SetComOfFaceDe(int comId, AcDbObjectId id)

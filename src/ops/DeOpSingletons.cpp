@@ -87,6 +87,30 @@ void ReleaseRoomOp()
     DeleteRoomOpSingleton(g_roomOp);
 }
 
+void CreateDeOps()
+{
+    GetFloorOp();
+    GetCeilingOp();
+    GetRoofOp();
+    GetRoomOp();
+    GetBwcOp();
+    GetWallDeOp();
+    GetPoleDeOp();
+    GetLiangDeOp();
+}
+
+void ReleaseDeOps()
+{
+    ReleaseFloorOp();
+    ReleaseCeilingOp();
+    ReleaseRoofOp();
+    ReleaseRoomOp();
+    ReleaseBwcOp();
+    ReleaseWallDeOp();
+    ReleasePoleDeOp();
+    ReleaseLiangDeOp();
+}
+
 void CreateRoomOpSingleton(CGjOp*& slot)
 {
     if (!slot)

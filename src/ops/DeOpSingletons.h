@@ -33,6 +33,13 @@ void ReleaseWallDeOp();
 void ReleasePoleDeOp();
 void ReleaseLiangDeOp();
 
+// Module load and unload: all eight accessors, then all eight releases, in
+// the order floor, ceiling, roof, room, insulation, wall finish, column
+// finish, beam finish. Loading twice registers nothing twice (the
+// accessors return the objects made); unloading twice does nothing more.
+void CreateDeOps();
+void ReleaseDeOps();
+
 // The room operation made into / deleted from a pointer slot (null
 // afterwards); neither registers nor unregisters. Creating into a set slot
 // keeps what it holds.
