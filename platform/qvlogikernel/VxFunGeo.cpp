@@ -6,6 +6,7 @@
 #include "acge/AcGePlane.h"
 #include "acge/AcGeTol.h"
 #include "vxcadbase/AreaOpr.h"
+#include "vxcadbase/GePrecision.h"
 
 #include <cmath>
 #include <vector>
@@ -105,7 +106,7 @@ int GetZExtremumPoint(const AcDbPolyline& outline, const AcGePlane& plane, AcGeP
             const double r = b.GetRadius();
             for (double side : {1.0, -1.0}) {
                 const AcGePoint3d p = c + gradient * (side * r);
-                if (b.IsPtOn(p, 1e-6 * (1.0 + r)))
+                if (b.IsPtOn(p, GePrecision::kRelProbe * (1.0 + r)))
                     candidates.push_back(p);
             }
         }

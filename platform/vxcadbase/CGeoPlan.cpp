@@ -1,5 +1,7 @@
 #include "CGeoPlan.h"
 
+#include "GePrecision.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +13,7 @@ int CGeoPlan::InitData(const AcGePoint3d& p0, const AcGePoint3d& p1, const AcGeP
     const double len = n.length();
     // Relative to the spans, so that large coordinates do not read as a plane.
     const double scale = (p1 - p0).length() * (p2 - p0).length();
-    if (!(len > 0.0) || !(scale > 0.0) || len <= 1e-12 * scale) {
+    if (!(len > 0.0) || !(scale > 0.0) || len <= GePrecision::kRelCross * scale) {
         m_valid = false;
         return 0;
     }

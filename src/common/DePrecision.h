@@ -58,4 +58,16 @@ inline constexpr double kMinRoomArea = 1000000.0;
 // skipped.
 inline constexpr double kMinSlabPieceArea = 10000.0;
 
+// The uncovered rest of a finish cut by slabs: rings at or below this area
+// are what the booleans leave of shared edges, not a part of the finish.
+inline constexpr double kMinCutRestArea = 1.0;
+
+// --- Ratios -------------------------------------------------------------
+
+// A ceiling keeps its slab while their overlap is more than this share of
+// the smaller of the two areas.
+inline constexpr double kSlabKeepShare = 0.5;
+// Cover test of a finish and a slab when a finish is cut by slabs.
+inline constexpr double kSlabCoverTol = 1e-6;
+
 } // namespace DePrecision

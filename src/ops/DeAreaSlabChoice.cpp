@@ -1,5 +1,6 @@
 #include "DeAreaSlabChoice.h"
 
+#include "common/DePrecision.h"
 #include "common/DeRelationRecords.h"
 
 #include "qvlogikernel/VxFunGeo.h"
@@ -9,8 +10,6 @@
 #include "vxcadbase/vxcommon.h"
 
 namespace {
-
-constexpr double kHalfAreaFactor = 0.5;
 
 // The half-area rule: current overlaps the ceiling by more than half the
 // smaller area.
@@ -22,7 +21,7 @@ bool KeepsCeilingSlab(const AcDbObjectId& ceiling, const AcDbObjectId& current)
     if (vxcommon::CompareDbl(smaller, 0.0) == 0)
         smaller = a;
     double overlap = 0.0;
-    return ZQPubFun::GetIntersectArea(current, ceiling, overlap) && overlap > kHalfAreaFactor * smaller;
+    return ZQPubFun::GetIntersectArea(current, ceiling, overlap) && overlap > DePrecision::kSlabKeepShare * smaller;
 }
 
 } // namespace

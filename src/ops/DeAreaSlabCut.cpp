@@ -1,6 +1,8 @@
 #include "DeAreaSlabCut.h"
 
 #include "common/DeBGFun.h"
+#include "common/DeComType.h"
+#include "common/DePrecision.h"
 #include "common/DePubFun.h"
 #include "common/DeRelationRecords.h"
 #include "logic/DecorateLogic.h"
@@ -22,13 +24,8 @@
 
 namespace {
 
-// Cover test tolerance of the cut.
-constexpr double kCoverTol = 1e-6;
-// Rings of the uncovered part at or below this area (square drawing units)
-// are rounding left over by the booleans, not a part of the finish.
-constexpr double kMinRemainderArea = 1.0;
-
-constexpr int kCeilingComType = 710;
+using DePrecision::kMinCutRestArea;
+using DePrecision::kSlabCoverTol;
 
 struct Face {
     AcGePoint3d p0, p1, p2;
@@ -79,10 +76,10 @@ int Remainder(const CGeArea& area, const std::vector<CGeArea>& cutters, CGeAreaA
                 return 0;
             AreaOpr::SplitOuterAndHoles(rings, outers, holes);
             for (int h = 0; h < static_cast<int>(holes.GetSize()); ++h)
-                if (holes[h].GetArea() > kMinRemainderArea)
+                if (holes[h].GetArea() > kMinCutRestArea)
                     return 0;
             for (int o = 0; o < static_cast<int>(outers.GetSize()); ++o)
-                if (outers[o].GetArea() > kMinRemainderArea)
+                if (outers[o].GetArea() > kMinCutRestArea)
                     next.Add(outers[o]);
         }
         parts = next;
@@ -104,6 +101,12 @@ int CutAreaDeBySlabs(const AcDbObjectId& id, const AcDbObjectIdArray& slabs, AcD
     if (!kind.ceiling && !VxFun::ent::IsKindOf(id, CVxAcRoof::desc()))
         return 0; // floors and rooms are not cut by slabs
 
+    // The slab the finish was tied to before this cut: reading a plane that
+    // follows the slabs ties the finish to the one it overlaps most, which
+    // would then be taken for the only slab of a finish under several.
+    AcDbObjectId current;
+    kind.SlabOf(id, current);
+
     int lean = 0;
     double elevation = 0.0;
     AcGePoint3d q0, q1, q2;
@@ -120,7 +123,7 @@ int CutAreaDeBySlabs(const AcDbObjectId& id, const AcDbObjectIdArray& slabs, AcD
 
     int comId = -1;
     DePubFun::GetComIdOfEnt(id, comId);
-    const int top = CZQComponentManager::GetComType(comId) == kCeilingComType ? 0 : 1;
+    const int top = DePubFun::IsCeilingComType(CZQComponentManager::GetComType(comId)) ? 0 : 1;
 
     AcDbPolyline outline;
     CGeArea area;
@@ -128,8 +131,7 @@ int CutAreaDeBySlabs(const AcDbObjectId& id, const AcDbObjectIdArray& slabs, AcD
         return 0;
     comId = ZQPubFun::GetComIdFromObjId(id);
 
-    AcDbObjectId current;
-    if (kind.SlabOf(id, current) && candidates.contains(current))
+    if (!current.isNull() && candidates.contains(current))
         candidates = AcDbObjectIdArray{current};
 
     AcDbObjectIdArray made;
@@ -154,9 +156,9 @@ int CutAreaDeBySlabs(const AcDbObjectId& id, const AcDbObjectIdArray& slabs, AcD
         if (!VxFun::GetPoly(slab, slabOutline) || !slabArea.ResignFrom(slabOutline) || !ReadSlabFace(slab, top, face))
             continue;
         const int before = made.length();
-        if (slabArea.IsCover(area, kCoverTol)) {
+        if (slabArea.IsCover(area, kSlabCoverTol)) {
             makePiece(outline, slab, face);
-        } else if (area.IsCover(slabArea, kCoverTol)) {
+        } else if (area.IsCover(slabArea, kSlabCoverTol)) {
             makePiece(slabOutline, slab, face);
         } else {
             CArray<CGeArea> regions;

@@ -69,12 +69,15 @@ using vxtest::SetRect;
 
 class AreaDeTest : public ::testing::Test {
 protected:
+    // The fixture on another project (a test suite of its own components).
+    explicit AreaDeTest(const wchar_t* projectSql = kProjectSql) : m_projectSql(projectSql) {}
+
     void SetUp() override
     {
         VxAcEntInitClasses();
         AcEdCommandLineLog::instance().clear();
         AcEdDiagnosticLog::instance().clear();
-        m_project = std::make_unique<vxtest::TestProject>("areade", kProjectSql);
+        m_project = std::make_unique<vxtest::TestProject>("areade", m_projectSql);
         ASSERT_NE(nullptr, m_project->Get());
         ASSERT_EQ(1, VxKernelInitHostOps());
         GetFloorOp(), GetCeilingOp(), GetRoofOp(), GetRoomOp(), GetBwcOp(), GetWallDeOp(), GetPoleDeOp(),
@@ -160,7 +163,10 @@ protected:
     }
     AcDbDatabase db;
 
+    CProjectDatabase* Project() const { return m_project ? m_project->Get() : nullptr; }
+
 private:
+    const wchar_t* m_projectSql;
     std::unique_ptr<vxtest::TestProject> m_project;
     std::unique_ptr<vxtest::WorkingDatabaseScope> m_working;
 };

@@ -111,6 +111,32 @@ TEST_F(DecorateOps, EachSingletonRegistersUnderItsKindAndReleasesCleanly)
     EXPECT_EQ(nullptr, slot);
 }
 
+TEST_F(DecorateOps, LoadRegistersTheEightKindsOnceAndUnloadLeavesNone)
+{
+    const std::vector<int> kinds{5, 6, 7, 8, 9, 10, 11, 87};
+    for (int round = 0; round < 2; ++round) {
+        CreateDeOps();
+        CreateDeOps(); // a second load registers nothing twice
+        EXPECT_EQ(kinds, CRegistOpSingle::GetRegisteredKinds()) << "round " << round;
+        EXPECT_EQ(8u, CRegisterForCmd::GetOpsForDeleteCmd().size());
+        // The kernel reaches each operation by kind; the object it finds is
+        // the accessor's, of the right class.
+        for (const OpRow& row : Rows()) {
+            CGjOp* op = nullptr;
+            ASSERT_EQ(1, CRegistOpSingle::GetMe(row.kind, op));
+            EXPECT_EQ(row.get(), op);
+            EXPECT_EQ(row.kind, CRegistOpSingle::GetKindOf(op));
+            EXPECT_TRUE(op->IsKindOf(RUNTIME_CLASS(CGjOp)));
+            for (int a = -1; a <= 2; ++a)
+                EXPECT_EQ(0, op->CheckIntPair(a, 1 - a)) << row.kind;
+        }
+        ReleaseDeOps();
+        ReleaseDeOps(); // a second unload finds nothing to release
+        EXPECT_TRUE(CRegistOpSingle::GetRegisteredKinds().empty());
+        EXPECT_TRUE(CRegisterForCmd::GetOpsForDeleteCmd().empty());
+    }
+}
+
 TEST_F(DecorateOps, TypeTestsByClassAndComponentType)
 {
     std::vector<AcDbObjectId> ids;
