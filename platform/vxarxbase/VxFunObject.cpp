@@ -77,38 +77,6 @@ int SetEntVisible(const AcArray<AcDbObjectId>& ids, int visible)
     return set;
 }
 
-namespace {
-
-template <class Act>
-int ForEachLiveEntity(const AcArray<AcDbObjectId>& ids, Act act)
-{
-    int done = 0;
-    for (const AcDbObjectId& id : ids) {
-        if (!IsObjectValid(id))
-            continue;
-        CVxAcDbOpenAction open;
-        AcDbObject* obj = nullptr;
-        if (open.OpenObject(obj, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-            continue;
-        const AcDbEntity* ent = AcDbEntity::cast(obj);
-        if (ent && act(*ent) == Acad::eOk)
-            ++done;
-    }
-    return done;
-}
-
-} // namespace
-
-int HighLight(const AcArray<AcDbObjectId>& ids)
-{
-    return ForEachLiveEntity(ids, [](const AcDbEntity& ent) { return ent.highlight(); });
-}
-
-int UnHighLight(const AcArray<AcDbObjectId>& ids)
-{
-    return ForEachLiveEntity(ids, [](const AcDbEntity& ent) { return ent.unhighlight(); });
-}
-
 AcDbDatabase* GetDbFromId(const AcDbObjectId& id) { return id.isValid() ? id.database() : nullptr; }
 
 int IsKindOf(const AcDbObjectId& id, AcRxClass* cls)

@@ -40,13 +40,6 @@ int RemoveSameObjs(AcArray<AcDbObjectId>& ids);
 // write; other ids are skipped. Returns the number of entities set.
 int SetEntVisible(const AcArray<AcDbObjectId>& ids, int visible);
 
-// Highlights / removes the highlight of every live entity of ids; null,
-// erased and unreadable ids and objects that are not entities are passed
-// over (a room without a floor hands its null floor id in). Returns the
-// number of entities changed.
-int HighLight(const AcArray<AcDbObjectId>& ids);
-int UnHighLight(const AcArray<AcDbObjectId>& ids);
-
 // The database of a valid id (erased objects included), else null.
 AcDbDatabase* GetDbFromId(const AcDbObjectId& id);
 

@@ -173,7 +173,7 @@ int CGjRoomOp::GetTipInfoImp(const AcDbObjectId& room, CString&, CString& text, 
 int CGjRoomOp::HighLightImp(const AcDbObjectId& room)
 {
     return DePubFun::Stamped(kHighLightStamp, [&]() -> int {
-        VxFun::ent::HighLight(RoomWithRelated(room));
+        VxFun::ent::HighLight(RoomWithRelated(room), true);
         return 1;
     });
 }
@@ -181,7 +181,7 @@ int CGjRoomOp::HighLightImp(const AcDbObjectId& room)
 int CGjRoomOp::UnHighLightImp(const AcDbObjectId& room)
 {
     return DePubFun::Stamped(kHighLightStamp, [&]() -> int {
-        VxFun::ent::UnHighLight(RoomWithRelated(room));
+        VxFun::ent::HighLight(RoomWithRelated(room), false);
         return 1;
     });
 }
