@@ -58,7 +58,7 @@ int BuildAndReport(CAreaAnalyseOpr& finder, const CArray<CGeBorder>& borders)
 {
     const int ok = finder.Build(borders);
     const CAreaAnalyseOpr::Report& report = finder.GetReport();
-    if (report.rejectedCount > 0 || report.nullCount > 0 || !ok)
+    if (report.rejectedCount > 0 || report.nullCount > 0 || !report.nodingConverged || !ok)
         acutPrintf(L"\n Region search: %s", Utf8ToWide(report.message).c_str());
     return ok;
 }

@@ -133,6 +133,13 @@ int CAreaAnalyseOpr::Build(const CArray<CGeBorder>& borders)
         opt.tol = m_tol;
         GeNoder noder(opt);
         noder.Node(curves);
+        m_report.nodingConverged = noder.IsConverged();
+        if (!m_report.nodingConverged) {
+            if (!m_report.message.empty())
+                m_report.message += "; ";
+            m_report.message += "the noding was still changing after " + std::to_string(noder.GetPassCount()) +
+                                " passes: regions may be missing or wrong";
+        }
 
         // Open ends: nodes that only one edge reaches.
         std::vector<int> degree(noder.GetNodes().size(), 0);

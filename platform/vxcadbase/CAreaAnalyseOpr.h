@@ -59,6 +59,7 @@ public:
         int faceCount = 0;
         int componentCount = 0;
         int droppedFaces = 0;  // rings that came out degenerate: not returned
+        bool nodingConverged = true; // false: the noder's passes ran out while it still changed
         // Ends that meet nothing within the tolerance (open gaps, free ends
         // of dangling walls), lowest-left first, at elevation 0.
         AcGePoint3dArray openEnds;

@@ -60,6 +60,7 @@ int CBorderBreaker::SplitByIntersectPt(const CArray<CGeBorder>& borders, CArray<
     opt.maxPasses = 2;
     GeNoder noder(opt);
     noder.Node(curves);
+    m_converged = noder.IsConverged();
 
     std::vector<GeNodedEdge> edges = noder.GetEdges();
     std::stable_sort(edges.begin(), edges.end(), [](const GeNodedEdge& a, const GeNodedEdge& b) {

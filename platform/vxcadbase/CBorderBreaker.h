@@ -54,9 +54,12 @@ public:
 
     // Borders the last split could not use (not finite, or null).
     int GetSkippedCount() const { return m_skipped; }
+    // False when the last split was still changing when its passes ran out.
+    bool IsConverged() const { return m_converged; }
 
 private:
     double m_tol = kDefaultTol;
     CArray<CGeBorder> m_borders;
     int m_skipped = 0;
+    bool m_converged = true;
 };

@@ -214,10 +214,10 @@ GeNoder::GeNoder(const Options& opt) : m_opt(opt)
         m_opt.maxPasses = 1;
 }
 
-bool GeNoder::Pass(const std::vector<Piece>& in, std::vector<GeNodedEdge>& out, std::vector<AcGePoint2d>& nodes,
-                   std::vector<int>* beginNode, std::vector<int>* endNode) const
+bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector<GeNodedEdge>& out,
+                   std::vector<AcGePoint2d>& nodes, std::vector<int>* beginNode, std::vector<int>* endNode)
 {
-    const double tol = m_opt.tol;
+    const double tol = opt.tol;
     const size_t n = in.size();
     std::vector<double> len(n);
     CBoundIntersect boxes;
@@ -241,7 +241,7 @@ bool GeNoder::Pass(const std::vector<Piece>& in, std::vector<GeNodedEdge>& out, 
         const GeCurve& a = in[static_cast<size_t>(i)].curve;
         const GeCurve& b = in[static_cast<size_t>(j)].curve;
         const double La = len[static_cast<size_t>(i)], Lb = len[static_cast<size_t>(j)];
-        if (m_opt.crossings && !AlongCarrier(a, b, tol) && !AlongCarrier(b, a, tol)) {
+        if (opt.crossings && !AlongCarrier(a, b, tol) && !AlongCarrier(b, a, tol)) {
             double tA[2], tB[2];
             AcGePoint2d pts[2];
             const int k = IntersectCarriers(a, b, tA, tB, pts);
@@ -364,9 +364,9 @@ bool GeNoder::Pass(const std::vector<Piece>& in, std::vector<GeNodedEdge>& out, 
     return split || nodes.size() != nodeCountBefore;
 }
 
-void GeNoder::Dedupe(std::vector<GeNodedEdge>& edges) const
+void GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
 {
-    const double tol = m_opt.tol;
+    const double tol = opt.tol;
     // Edges grouped by their pair of nodes; within a group in input order.
     std::vector<int> byPair;
     byPair.reserve(edges.size());
@@ -453,6 +453,7 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
     m_endNode.clear();
     m_firstNodes.clear();
     m_passes = 0;
+    m_converged = true;
     // A tolerance finer than the spacing of doubles at these coordinates
     // means nothing: keep it a few thousand spacings wide at least.
     double maxAbs = 0.0;
@@ -461,8 +462,9 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
         c.Extents(x0, y0, x1, y1);
         maxAbs = std::max({maxAbs, std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)});
     }
-    const double userTol = m_opt.tol;
-    m_opt.tol = std::max(m_opt.tol, maxAbs * GePrecision::kRelCoord);
+    // The options of this call: the noder's own stay as they were given.
+    Options opt = m_opt;
+    opt.tol = std::max(opt.tol, maxAbs * GePrecision::kRelCoord);
     // Work in a spatial order (a Morton curve over the midpoints), which
     // keeps neighbours close in memory; the sources keep the input order.
     std::vector<int> order(curves.size());
@@ -490,7 +492,7 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
         pieces.push_back({curves[static_cast<size_t>(i)], i, 0.0, 1.0});
 
     std::vector<int> beginOfPiece, endOfPiece;
-    Pass(pieces, m_edges, m_nodes, &beginOfPiece, &endOfPiece);
+    Pass(opt, pieces, m_edges, m_nodes, &beginOfPiece, &endOfPiece);
     m_beginNode.assign(curves.size(), -1);
     m_endNode.assign(curves.size(), -1);
     for (size_t k = 0; k < pieces.size(); ++k) {
@@ -499,9 +501,12 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
     }
     m_firstNodes = m_nodes;
     m_passes = 1;
-    if (m_opt.dedupe)
-        Dedupe(m_edges);
-    while (m_passes < m_opt.maxPasses && !m_edges.empty()) {
+    if (opt.dedupe)
+        Dedupe(opt, m_edges);
+    // A run of one pass asks for no check; more passes run until one
+    // changes nothing, and when they run out first the caller is told.
+    m_converged = opt.maxPasses == 1 || m_edges.empty();
+    while (m_passes < opt.maxPasses && !m_edges.empty()) {
         pieces.clear();
         for (const GeNodedEdge& e : m_edges)
             pieces.push_back({e.curve, e.source, e.t0, e.t1});
@@ -509,16 +514,17 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
         const size_t nodesBefore = m_nodes.size();
         std::vector<GeNodedEdge> next;
         std::vector<AcGePoint2d> nodes;
-        Pass(pieces, next, nodes, nullptr, nullptr);
+        Pass(opt, pieces, next, nodes, nullptr, nullptr);
         ++m_passes;
-        if (m_opt.dedupe)
-            Dedupe(next);
+        if (opt.dedupe)
+            Dedupe(opt, next);
         m_edges.swap(next);
         m_nodes.swap(nodes);
-        if (m_edges.size() == edgesBefore && m_nodes.size() == nodesBefore)
+        if (m_edges.size() == edgesBefore && m_nodes.size() == nodesBefore) {
+            m_converged = true;
             break;
+        }
     }
-    m_opt.tol = userTol;
 }
 
 } // namespace vxgeo

@@ -67,6 +67,10 @@ public:
     // Positions of the first pass's nodes (the end snapping of CorrectTol).
     const std::vector<AcGePoint2d>& GetFirstPassNodes() const { return m_firstNodes; }
     int GetPassCount() const { return m_passes; }
+    // False when the passes ran out while the last one still changed the
+    // pieces or nodes: the result is not stable and the caller must say so.
+    // A run limited to one pass is not checked and counts as converged.
+    bool IsConverged() const { return m_converged; }
 
 private:
     struct Piece {
@@ -74,18 +78,20 @@ private:
         int source;
         double t0, t1;
     };
-    // One pass over pieces: returns the new pieces with their node ids and
-    // the node positions; true when something was split or merged.
-    bool Pass(const std::vector<Piece>& in, std::vector<GeNodedEdge>& out, std::vector<AcGePoint2d>& nodes,
-              std::vector<int>* beginNode, std::vector<int>* endNode) const;
-    void Dedupe(std::vector<GeNodedEdge>& edges) const;
+    // One pass over pieces with the options of the call: returns the new
+    // pieces with their node ids and the node positions; true when
+    // something was split or merged.
+    static bool Pass(const Options& opt, const std::vector<Piece>& in, std::vector<GeNodedEdge>& out,
+                     std::vector<AcGePoint2d>& nodes, std::vector<int>* beginNode, std::vector<int>* endNode);
+    static void Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges);
 
-    Options m_opt;
+    Options m_opt; // as given (tolerance and passes clamped); never changed by a call
     std::vector<AcGePoint2d> m_nodes;
     std::vector<GeNodedEdge> m_edges;
     std::vector<int> m_beginNode, m_endNode;
     std::vector<AcGePoint2d> m_firstNodes;
     int m_passes = 0;
+    bool m_converged = true;
 };
 
 } // namespace vxgeo
