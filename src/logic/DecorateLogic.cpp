@@ -150,3 +150,13 @@ void CDecorateLogic::CollectBoundObjs(int mode)
         }
     }
 }
+
+void CDecorateLogic::GetPickTestObjs(int mode, AcArray<AcDbObjectId>& wallsAndOpenings, AcArray<AcDbObjectId>& columns)
+{
+    wallsAndOpenings.setLogicalLength(0);
+    columns.setLogicalLength(0);
+    CollectBoundObjs(mode);
+    wallsAndOpenings.append(m_WallIds);
+    wallsAndOpenings.append(m_MkqIds);
+    columns.append(m_PoleIds);
+}

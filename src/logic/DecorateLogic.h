@@ -60,6 +60,10 @@ public:
     // ids = the entities of the current view that pass filter (the caller
     // keeps the filter).
     void SelectInView(const resbuf* filter, AcArray<AcDbObjectId>& ids);
+    // The objects a picked point is tested against: both lists emptied,
+    // CollectBoundObjs(mode), then the walls followed by the openings in
+    // wallsAndOpenings and the columns in columns.
+    void GetPickTestObjs(int mode, AcArray<AcDbObjectId>& wallsAndOpenings, AcArray<AcDbObjectId>& columns);
 
     // ---- host surface class and border orientation (DecorateLogicHost.cpp) --
     //

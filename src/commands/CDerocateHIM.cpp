@@ -1,0 +1,167 @@
+// Input service: the object, points in a region, drawn outlines and
+// rectangles, the edge pick of an outline and the tilt input.
+#include "CDerocateHIM.h"
+
+#include "DlgCreateFjFun.h"
+
+#include "acad/AcEdCommandLine.h"
+#include "acad/VXMessageBox.h"
+#include "acad/adscodes.h"
+#include "acdb/AcDbOpen.h"
+#include "acdb/AcDbPolyline.h"
+#include "common/DeSelection.h"
+#include "logic/DecorateLogic.h"
+#include "qvlogikernel/CEraseEnt.h"
+#include "qvlogikernel/CGeLineOpr.h"
+#include "qvlogikernel/CVXGeoOpr.h"
+#include "vxarxbase/CDrawPLine.h"
+#include "vxarxbase/CDrawRec.h"
+#include "vxarxbase/CHideEnt.h"
+#include "vxarxbase/CHideVXOsnap.h"
+#include "vxarxbase/VxUserInput.h"
+#include "vxcadbase/VxPoly.h"
+#include "vxcadbase/vxcommon.h"
+
+namespace {
+
+CDerocateHIM* g_instance = nullptr;
+
+// Below this area (square drawing units) a drawn outline is no finish.
+constexpr double kMinOutlineArea = 100.0;
+
+constexpr UINT kInfoBox = 64; // MB_ICONINFORMATION
+constexpr UINT kPlainBox = 0;
+
+// The area of a polyline entity, unsigned (a clockwise outline counts as
+// much as a counter-clockwise one); 0 when it does not open as one.
+double OutlineArea(const AcDbObjectId& id)
+{
+    AcDbPolyline* pl = nullptr;
+    if (acdbOpenObject(pl, id, AcDb::kForRead) != Acad::eOk)
+        return 0.0;
+    double area = 0.0;
+    if (pl->getArea(area) != Acad::eOk)
+        area = 0.0;
+    pl->close();
+    return area;
+}
+
+// The "是否边界都可见" check of the options dialog the flag names; 0 when
+// that dialog is not open.
+int BoundVisibleCheck(int dlgFlag)
+{
+    if (dlgFlag == 1)
+        return GetDlgCreateFjBoundVisible();
+    return 0;
+}
+
+} // namespace
+
+CDerocateHIM* CDerocateHIM::Instance()
+{
+    if (!g_instance)
+        g_instance = new CDerocateHIM();
+    return g_instance;
+}
+
+void CDerocateHIM::Release()
+{
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+// ---- point inside a region --------------------------------------------------------
+
+int CDerocateHIM::GetPtInArea(AcGePoint3d& pt, int dlgFlag)
+{
+    const CHideVXOsnap noSnaps;
+    const int mode = BoundVisibleCheck(dlgFlag);
+    CDecorateLogic* logic = CDecorateLogic::Instance();
+    for (;;) {
+        // Collected at each prompt: the view may have moved since the last
+        // one, and in view mode walls outside the first view count too.
+        AcArray<AcDbObjectId> wallsAndOpenings, columns;
+        logic->GetPickTestObjs(mode, wallsAndOpenings, columns);
+        AcGePoint3d picked;
+        const int status = VxFun::cad::VxAcedGetPoint(L"\n 请选择区域内一点:", picked);
+        if (status != RTNORM)
+            return status;
+        if (!DePubFun::IsPtOnPoleWallOrMKQ(wallsAndOpenings, picked) && !DePubFun::IsPtOnPoleWallOrMKQ(columns, picked)) {
+            pt = picked;
+            return RTNORM;
+        }
+        UIFunction::VXMessageBox(L"点在墙或柱内，请重新选择!", L"", kInfoBox);
+    }
+}
+
+// ---- outlines and rectangles --------------------------------------------------------
+
+int CDerocateHIM::DrawPLine(AcDbObjectId& id, int close)
+{
+    CDrawPLine draw(1, 0x1111);
+    draw.SetCanInterSelf(0);
+    if (!draw.DoLxDraw())
+        return 0;
+    AcDbObjectId drawn;
+    if (!draw.GetZxId(drawn, 1))
+        return 0;
+    if (close == 1)
+        VxPoly::SetClose(drawn, 1);
+    id = drawn;
+    return 1;
+}
+
+int CDerocateHIM::DrawAreaFree(AcDbObjectId& id, unsigned int crossBoxFlags)
+{
+    AcDbObjectId drawn;
+    if (!DrawPLine(drawn, 1))
+        return 0;
+    const double area = OutlineArea(drawn);
+    if (vxcommon::CompareDbl(area, 0.0) == 0 || area < kMinOutlineArea) {
+        id = drawn; // the figure stays for the caller to erase
+        return 0;
+    }
+    VxPoly::SetClose(drawn, 1);
+    id = drawn;
+    if (CVXGeoOpr::IsSelfIntersect(drawn)) {
+        UIFunction::VXMessageBox(L"闭合后自相交!", L"", crossBoxFlags);
+        return 0;
+    }
+    return 1;
+}
+
+int CDerocateHIM::DrawFjFree(AcDbObjectId& id) { return DrawAreaFree(id, kInfoBox); }
+int CDerocateHIM::DrawLdmFree(AcDbObjectId& id) { return DrawAreaFree(id, kPlainBox); }
+int CDerocateHIM::DrawTpFree(AcDbObjectId& id) { return DrawAreaFree(id, kInfoBox); }
+int CDerocateHIM::DrawWmFree(AcDbObjectId& id) { return DrawAreaFree(id, kPlainBox); }
+
+int CDerocateHIM::DrawAreaRect(AcDbObjectId& id)
+{
+    CDrawRec rec;
+    const int drawn = rec.DoDrawRec();
+    AcDbObjectId got;
+    const int hasId = rec.GetId(got);
+    if (hasId)
+        id = got;
+    return drawn && hasId ? 1 : 0;
+}
+
+int CDerocateHIM::DrawFjRect(AcDbObjectId& id) { return DrawAreaRect(id); }
+int CDerocateHIM::DrawLdmRect(AcDbObjectId& id) { return DrawAreaRect(id); }
+int CDerocateHIM::DrawTpRect(AcDbObjectId& id) { return DrawAreaRect(id); }
+int CDerocateHIM::DrawWmRect(AcDbObjectId& id) { return DrawAreaRect(id); }
+
+int CDerocateHIM::DrawDeFree(AcDbObjectId& id) { return DrawPLine(id, 0); }
+int CDerocateHIM::DrawGgzsFree(AcDbObjectId& id) { return DrawPLine(id, 0); }
+
+// ---- edges of an outline ------------------------------------------------------------
+
+int CDerocateHIM::SelAreaEdge(const AcDbObjectId& id, AcArray<AcDbObjectId>& edges, AcArray<int>& picked,
+                              bool single, const CString& prompt)
+{
+    const CHideVXOsnap noSnaps;
+    const VxCls::ent::CHideEnt hidden(id);
+    if (!CGeLineOpr::Instance()->ExplodeToLineAndArc(id, edges))
+        return RTERROR;
+    return VxFun::user::SelectObjsIn(edges, picked, single, prompt);
+}

@@ -1,0 +1,177 @@
+// Input service, points and figures: the point inside a region with its
+// retry on walls, columns and openings; closed outlines with their area and
+// self-crossing checks; rectangles; open polylines; the edge pick of an
+// outline.
+#include "InputServiceTestSupport.h"
+
+#include "qvlogikernel/CEraseEnt.h"
+#include "vxacentbase/CVxAcFloor.h"
+#include "vxacentbase/CVxAcMKQ.h"
+#include "vxacentbase/CVxAcPole.h"
+#include "vxacentbase/CVxAcWall.h"
+
+namespace {
+
+using hitest::InputServiceTest;
+
+class PointInArea : public InputServiceTest {
+protected:
+    void SetUp() override
+    {
+        InputServiceTest::SetUp();
+        // A wall 240 thick along y = 0, a column at its end, a door in it.
+        AddLineEnt<CVxAcWall>({0, 0, 0}, {3000, 0, 0}, 240, 302);
+        AddOutline<CVxAcPole>(3000, -200, 3400, 200, 201);
+        AddOutline<CVxAcMKQ>(1000, -120, 1900, 120, 1601);
+    }
+};
+
+TEST_F(PointInArea, OnAWallOrColumnIsAskedAgain)
+{
+    Script(L"point 2500,120\npoint 3200,0\npoint 1500,0\npoint 1500,1000");
+    AcGePoint3d pt;
+    EXPECT_EQ(Him().GetPtInArea(pt, 0), RTNORM);
+    EXPECT_EQ(pt, AcGePoint3d(1500, 1000, 0));
+    ASSERT_EQ(Input().messageBoxes().size(), 3u) << "wall outline, column, door";
+    for (const auto& box : Input().messageBoxes()) {
+        EXPECT_EQ(box.text, CString(L"点在墙或柱内，请重新选择!"));
+        EXPECT_EQ(box.caption, CString(L""));
+        EXPECT_EQ(box.type, 64u);
+    }
+    for (const auto& prompt : Input().history()) {
+        EXPECT_EQ(prompt.prompt, CString(L"\n 请选择区域内一点:"));
+        EXPECT_TRUE(prompt.snapsSuspended);
+    }
+}
+
+TEST_F(PointInArea, EscAtTheRepeatedPromptCancels)
+{
+    Script(L"point 100,0\ncancel");
+    AcGePoint3d pt(7, 7, 7);
+    EXPECT_EQ(Him().GetPtInArea(pt, 0), RTCAN);
+    EXPECT_EQ(pt, AcGePoint3d(7, 7, 7));
+    EXPECT_EQ(Input().messageBoxes().size(), 1u);
+    Script(L"none");
+    EXPECT_EQ(Him().GetPtInArea(pt, 1), RTNONE) << "without the room options dialog: mode 0";
+}
+
+TEST_F(PointInArea, WallAddedBetweenPromptsIsTested)
+{
+    // The test objects are collected at each prompt, not once.
+    Script(L"point 500,2000");
+    AcGePoint3d pt;
+    ASSERT_EQ(Him().GetPtInArea(pt, 0), RTNORM);
+    AddLineEnt<CVxAcWall>({0, 2000, 0}, {3000, 2000, 0}, 240, 302);
+    Script(L"point 500,2000\npoint 500,2500");
+    ASSERT_EQ(Him().GetPtInArea(pt, 0), RTNORM);
+    EXPECT_EQ(pt, AcGePoint3d(500, 2500, 0));
+    EXPECT_EQ(Input().messageBoxes().size(), 1u);
+}
+
+// ---- closed outlines -------------------------------------------------------------------
+
+struct OutlineCase {
+    const char* name;
+    const wchar_t* answers;
+    int result;
+    bool figure; // a polyline is left for the caller
+};
+
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosedOutline : public InputServiceTest, public ::testing::WithParamInterface<OutlineCase> {};
+
+TEST_P(ClosedOutline, AreaAndShape)
+{
+    const OutlineCase& c = GetParam();
+    Script(c.answers);
+    AcDbObjectId id;
+    EXPECT_EQ(Him().DrawLdmFree(id), c.result);
+    EXPECT_EQ(Entities(), c.figure ? 1 : 0);
+    EXPECT_TRUE(Input().messageBoxes().empty());
+    if (c.result) {
+        EXPECT_TRUE(vxtest::Read<AcDbPolyline>(id, [](const AcDbPolyline& pl) { return pl.isClosed(); }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClosedOutline,
+    ::testing::Values(
+        OutlineCase{"area 99.9 refused", L"point 0,0\npoint 9.99,0\npoint 9.99,10\npoint 0,10\nkword C", 0, true},
+        OutlineCase{"area 100 passes", L"point 0,0\npoint 10,0\npoint 10,10\npoint 0,10\nkword C", 1, true},
+        OutlineCase{"clockwise passes", L"point 0,0\npoint 0,100\npoint 100,100\npoint 100,0\nkword C", 1, true},
+        OutlineCase{"left open, closed here", L"point 0,0\npoint 100,0\npoint 100,100\nnone", 1, true},
+        OutlineCase{"flat outline has no area", L"point 0,0\npoint 100,0\nnone", 0, true},
+        OutlineCase{"Esc leaves nothing", L"point 0,0\npoint 100,0\ncancel", 0, false}));
+
+// Drawn open, its closing segment crosses an earlier one.
+constexpr const wchar_t* kCrossesWhenClosed =
+    L"point 0,0\npoint 300,0\npoint 300,300\npoint 0,300\npoint 0,100\npoint 200,100\npoint 200,200\nnone";
+
+TEST_F(InputServiceTest, CrossingOutlineBoxPerKind)
+{
+    struct Kind {
+        int (CDerocateHIM::*draw)(AcDbObjectId&);
+        unsigned flags;
+    } kinds[] = {{&CDerocateHIM::DrawFjFree, 64},
+                 {&CDerocateHIM::DrawLdmFree, 0},
+                 {&CDerocateHIM::DrawTpFree, 64},
+                 {&CDerocateHIM::DrawWmFree, 0}};
+    for (const Kind& k : kinds) {
+        Input().reset();
+        Script(kCrossesWhenClosed);
+        AcDbObjectId id;
+        EXPECT_EQ((Him().*k.draw)(id), 0);
+        ASSERT_EQ(Input().messageBoxes().size(), 1u);
+        EXPECT_EQ(Input().messageBoxes()[0].text, CString(L"闭合后自相交!"));
+        EXPECT_EQ(Input().messageBoxes()[0].caption, CString(L""));
+        EXPECT_EQ(Input().messageBoxes()[0].type, k.flags);
+        vxtest::Erase(id);
+    }
+}
+
+TEST_F(InputServiceTest, RectanglesAndOpenPolylines)
+{
+    Script(L"point 0,0\npoint 400,300\npoint 0,0\npoint 0,300\ncancel\n"
+           L"point 0,0\npoint 100,0\npoint 100,50\nnone");
+    AcDbObjectId id;
+    ASSERT_EQ(Him().DrawTpRect(id), 1);
+    EXPECT_EQ(vxtest::Read<AcDbPolyline>(id, [](const AcDbPolyline& pl) { return pl.numVerts(); }), 4u);
+    AcDbObjectId none;
+    EXPECT_EQ(Him().DrawWmRect(none), 0) << "drawn without an id";
+    EXPECT_TRUE(none.isNull());
+    EXPECT_EQ(Him().DrawFjRect(none), 0) << "Esc";
+    EXPECT_EQ(Entities(), 1) << "no figure left by the refused rectangles";
+    AcDbObjectId open;
+    ASSERT_EQ(Him().DrawDeFree(open), 1);
+    EXPECT_FALSE(vxtest::Read<AcDbPolyline>(open, [](const AcDbPolyline& pl) { return pl.isClosed(); }));
+}
+
+// ---- edges of an outline -----------------------------------------------------------------
+
+TEST_F(InputServiceTest, EdgePickOnTemporaryEdges)
+{
+    const AcDbObjectId floor = AddOutline<CVxAcFloor>(0, 0, 1000, 500, 702);
+    const int before = Entities();
+    // The third edge (top, from (1000,500) to (0,500)) picked at its middle.
+    Script(L"point 500,500\ncancel");
+    {
+        CEraseEnt temporary;
+        AcArray<int> picked;
+        ASSERT_EQ(Him().SelAreaEdge(floor, temporary.GetIds(), picked, true, L"\n 选择屋面的某一条边:"), RTNORM);
+        EXPECT_EQ(temporary.GetIds().length(), 4);
+        ASSERT_EQ(picked.length(), 1);
+        EXPECT_EQ(picked[0], 2);
+        EXPECT_TRUE(Visible(floor)) << "shown again on return";
+        EXPECT_TRUE(Input().history().back().snapsSuspended);
+    }
+    {
+        CEraseEnt temporary;
+        AcArray<int> picked;
+        EXPECT_EQ(Him().SelAreaEdge(floor, temporary.GetIds(), picked, true, L"\n 选择屋面的某一条边:"), RTCAN);
+        EXPECT_TRUE(Visible(floor));
+    }
+    EXPECT_EQ(Entities(), before) << "the temporary edges are gone";
+}
+
+} // namespace
