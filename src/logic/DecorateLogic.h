@@ -18,6 +18,8 @@
 //   DecorateLogicBorders.cpp  border collection, splitting and joining
 //   DecorateLogicPoleMatch.cpp  column and host matching of finish borders
 //   DecorateLogicAttach.cpp   attachment upkeep of line finishes
+//   DecorateLogicOffsetFit.cpp  offset wall-finish fitting, chain offset
+//   DecorateLogicLiangDe.cpp  beam finishes
 // Later units add their members to this declaration.
 //
 // Ownership: the module owns the one instance (a module-wide pointer);
@@ -444,6 +446,75 @@ public:
     // openings of db and, with withBwc, its insulation layers (their outer
     // edge with bwcOuter); nothing is written on any entity. Timed. Always 1.
     int GetAttachOfWallDe(AcDbDatabase* db, CArray<CGeBorder>& borders, int withBwc, int bwcOuter);
+
+    // ---- offset wall-finish fitting (DecorateLogicOffsetFit.cpp) -----------
+    //
+    // An offset wall finish is fitted against the offset finishes of the
+    // walls meeting its host: cut where one crosses it, or extended to meet
+    // one, the neighbour cut or extended to the same point (written at
+    // once). Cut flags: bit 1 the begin was cut, bit 2 the end.
+
+    // 0 when the finish has no host; else FitWallDeToWall with it.
+    int RefitWallDeToHost(AcDbObjectId de);
+    // 0 (nothing changed) when wall does not open as a wall-like entity;
+    // else 1, the finish written when it was trimmed or extended.
+    int FitWallDeToWall(AcDbObjectId de, AcDbObjectId wall);
+    // 1 when the border was cut by one or two crossings (the longer piece
+    // kept, on a tie the second; with two crossings the middle one); the
+    // neighbours it was cut by move their nearer end to the cut, are
+    // written and leave the list. 0 (nothing changed) otherwise.
+    int TrimWallDeByNeighbours(AcArray<AcDbObjectId>& neighbours, CGeBorder& border, int& flags);
+    // Extends the ends not cut to a neighbour whose nearest end faces them,
+    // unless the finish or the neighbour would then cross a wall line; the
+    // neighbours are written. 1 when an end is cut or extended.
+    int ExtendWallDeToNeighbours(AcArray<AcDbObjectId> neighbours, const CArray<CGeBorder>& lines, int flags,
+        CGeBorder& border);
+    // Moves every border by dist to its right (left for a negative dist)
+    // and re-cuts the junctions of neighbours that are not parallel (all of
+    // them when the chain closes within 1). 0 for an empty list, else 1.
+    int OffsetBorderChain(CArray<CGeBorder>& borders, double dist);
+    // 1 when border crosses one of borders (tolerance 1).
+    static int IsBorderCrossingAny(const CArray<CGeBorder>& borders, const CGeBorder& border);
+    // Index of the first point nearer than tol to pt; -1 when none.
+    static int FindNearPointIndex(AcArray<AcGePoint3d> points, AcGePoint3d pt, double tol);
+    // 1 when the finish's middle and pt lie on the same side of the host's
+    // own border.
+    int IsSameSideOfHost(AcDbObjectId de, AcGePoint3d pt, AcDbObjectId host);
+
+    // ---- beam finishes (DecorateLogicLiangDe.cpp) ---------------------------
+    //
+    // A beam finish is a marker line across a beam, w + 40 long for a beam
+    // of width w, recording its beam (handle) and the stretch of the beam
+    // it finishes; the finishes of one stretch are spaced evenly along it.
+
+    // Makes a beam finish of the current component (0 when there is none
+    // or it cannot be made) and spaces the finishes of its stretch; the
+    // new id is appended to ids. The caller adds it to the beam's list.
+    int CreateLiangDeOnBorder(CGeBorder marker, CString text, AcDbObjectId beam, AcArray<AcDbObjectId>& ids,
+        CGeBorder stretch);
+    // des := the beam's listed finishes whose stretch holds the middle of
+    // border; 0 at the first that does not open.
+    int GetLiangDeOnBorder(AcDbObjectId beam, CGeBorder border, AcArray<AcDbObjectId>& des);
+    // Erases and drops the listed finishes of newDe's component; 0 when one
+    // does not open.
+    int EraseSameComLiangDe(AcArray<AcDbObjectId>& des, AcDbObjectId newDe);
+    // Erases the listed finishes of newDe's component and spaces the rest,
+    // newDe last, evenly along newDe's stretch. Every finish is read before
+    // any is changed: 0, nothing changed, when one does not open.
+    int SpreadLiangDe(AcArray<AcDbObjectId> des, AcDbObjectId newDe);
+    // Each finish refitted on its own beam while that holds it or was not
+    // among beams; else moved to the first of beams that holds it, or
+    // erased. 0 for no finishes.
+    int UpdateLiangDeOfIds(const AcArray<AcDbObjectId>& des, const AcArray<AcDbObjectId>& beams);
+    // Marker and stretch of one finish on one beam recomputed; the finish
+    // is written only when one changed. A beam or span that cannot be read
+    // leaves it unchanged.
+    void RefitLiangDe(AcDbObjectId beam, AcDbObjectId de);
+    // The span case: the frame's span under c as stretch, the marker across
+    // the beam at c. 0 when the frame or the span cannot be had or the
+    // span is shorter than 1.
+    int RefitLiangDeOnKua(AcDbObjectId frame, AcDbObjectId beam, AcGePoint3d c, CGeBorder& stretch,
+        AcGePoint3d& s, AcGePoint3d& e);
 
     // ---- state ----------------------------------------------------------------
 
