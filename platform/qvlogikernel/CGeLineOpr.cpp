@@ -765,11 +765,7 @@ double CGeLineOpr::GetLenth(const AcDbObjectId& id) const
     return length;
 }
 
-double CGeLineOpr::GetArea(const AcDbObjectId& id) const
-{
-    CGeArea area;
-    return VxFun::GetArea(id, area) ? std::fabs(area.GetArea()) : 0.0;
-}
+double CGeLineOpr::GetArea(const AcDbObjectId& id) const { return VxFun::GetArea(id); }
 
 // ---- candidates --------------------------------------------------------------------
 

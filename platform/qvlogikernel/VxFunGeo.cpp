@@ -38,7 +38,7 @@ int GetArea(const AcDbObjectId& id, CGeArea& area)
 double GetArea(const AcDbObjectId& id)
 {
     CGeArea area;
-    return GetArea(id, area) ? area.GetArea() : 0.0;
+    return GetArea(id, area) ? std::fabs(area.GetArea()) : 0.0;
 }
 
 int GetBorderFrom(const AcDbObjectId& id, CArray<CGeBorder>& borders)

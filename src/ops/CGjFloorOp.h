@@ -22,6 +22,11 @@ public:
     int GetSelFilter(resbuf*& filter) override;
 
 protected:
+    // The size text: the outline's length in metres and its area in square
+    // metres (three decimals), joined as size texts are
+    // (ZQPubFun::ChangeToCcxsFormat). Its result; an exception prints the
+    // catch stamp and gives 0.
+    int GetCcxsInfoImp(const AcDbObjectId& id, CString& text) override;
     // The floors among ids that are live floors (the kernel's validity)
     // and whose room record ("FloorOfRelation") still names a live room
     // that lists them go to valid; every other floor of that kind is

@@ -144,8 +144,7 @@ void CGjRoomOp::ApplyComToWallDes(const AcDbObjectIdArray& others, AcDbObjectIdA
         return;
     }
     if (comId > 0) {
-        // New pieces along the plain finishes come with the skirting and
-        // wainscot builder.
+        CDecorateLogic::Instance()->CreateQQTJOfWallDes(others, comId, group, 0);
         return;
     }
     for (int i = group.length() - 1; i >= 0; --i) {

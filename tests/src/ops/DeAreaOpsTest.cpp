@@ -90,6 +90,13 @@ TEST_F(DeAreaOpsTest, SizeTextOfATiltedArcOutlineTakesTheArcTop)
     EXPECT_EQ(CString(L"3000~3200, 5.711"), SizeText(kRoof, id));
 }
 
+TEST_F(DeAreaOpsTest, FloorSizeTextIsItsPerimeterInMetresAndItsAreaInSquareMetres)
+{
+    EXPECT_EQ(CString(L"20, 24"), SizeText(kFloor, AddArea<CVxAcFloor>(0, 0, 6000, 4000, 702)));
+    EXPECT_EQ(CString(L"2.4, 0.36"), SizeText(kFloor, AddArea<CVxAcFloor>(0, 0, 600, 600, 702)));
+    EXPECT_EQ(CString(L"0, 0"), SizeText(kFloor, AcDbObjectId())) << "the kernel's zero measures";
+}
+
 TEST_F(DeAreaOpsTest, SizeTextFailuresAnswerZeroAndOnlyAnUnreadablePlaneIsPrinted)
 {
     // A room has no plane of its own and follows nothing: the message with
