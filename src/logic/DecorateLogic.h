@@ -289,6 +289,41 @@ public:
     // Reverses each line finish (insulation layers stay as they are). 1.
     int ReverseDes(const AcArray<AcDbObjectId>& ids);
 
+    // ---- floors, ceilings and roofs at a picked point (DecorateLogicAround.cpp)
+    //
+    // The closed region around pt among the boundary objects collected in
+    // the select mode (columns, walls, lines, beams and openings; not
+    // insulation layers), straightened at columns. Floor and ceiling: mode
+    // 2 on the wall centre lines, any other mode on the inner faces; a roof
+    // always on the inner faces. The finish takes the given component,
+    // belongs to no room yet (free-drawn 0; a roof keeps the factory's
+    // flags) and replaces an existing finish of its kind on that outline.
+    // No region (after the region finder's own question), or a finish not
+    // made: 0 and nothing added. Nothing is printed here.
+    int DrawFloorAround(const AcGePoint3d& pt, int mode, int comId, AcDbObjectId& id);
+    // ids is emptied, then holds the ceiling, or the pieces it was split
+    // into under the shown slabs of other elevations (the whole ceiling is
+    // then erased).
+    int DrawCeilingAround(const AcGePoint3d& pt, int mode, int comId, AcArray<AcDbObjectId>& ids);
+    int DrawRoofAround(const AcGePoint3d& pt, int comId, AcDbObjectId& id);
+
+    // ---- ceilings split by the slabs above (DecorateLogicCeilingSplit.cpp) --
+
+    // Splits a ceiling whose component has no numeric bottom (底标高) into
+    // one ceiling per piece of 10000 or more under each group of objects
+    // (slabs) above it at one elevation, each tied to its slab, with the
+    // ceiling's component and free-drawn flag; drawNameSwitch 1 gives the
+    // pieces draw-name 0, 0 gives 1. newIds is emptied first. 1 when a
+    // piece was made; the ceiling itself is never touched (the caller
+    // erases it on 1).
+    int CreateCeilingsByBG(const AcDbObjectId& ceiling, const AcArray<AcDbObjectId>& objects, int drawNameSwitch,
+                           AcArray<AcDbObjectId>& newIds);
+    // Removes every outline after the first that covers the first.
+    void RemoveCoveringAreas(CArray<CGeArea>& areas);
+    // The object of a piece: the first of objects whose outline holds a
+    // point inside the piece, else the first object. 0 for no objects.
+    int FindObjOfPiece(const AcArray<AcDbObjectId>& objects, const AcDbPolyline& piece, AcDbObjectId& object);
+
     // ---- skirting and wainscot (DecorateLogicQQTJ.cpp) ------------------------
     //
     // A skirting (703) or wainscot (706) piece is a clone of one plain wall

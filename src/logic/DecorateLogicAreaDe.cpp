@@ -8,6 +8,7 @@
 // new one stays.
 #include "DecorateLogic.h"
 
+#include "common/DePrecision.h"
 #include "common/DePubFun.h"
 #include "common/WithOpen.h"
 
@@ -40,9 +41,9 @@ constexpr int kEraseExisting = 2;
 constexpr int kCheckElev = 1;
 constexpr int kAnyElev = 0;
 
-// A tilt base line shorter than this in plan, or a lift point closer than
-// this to it, gives no plane.
-constexpr double kMinTiltSpan = 1.0;
+// A tilt base line shorter than the point tolerance in plan, or a lift
+// point closer than that to it, gives no plane.
+constexpr double kMinTiltSpan = DePrecision::kPointTol;
 
 // The current component, or 0 when none is chosen.
 int CurrentComId()

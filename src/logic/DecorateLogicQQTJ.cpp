@@ -10,6 +10,7 @@
 #include "SameLineMatch.h"
 
 #include "common/DeData.h"
+#include "common/DePrecision.h"
 #include "common/DeRelationRecords.h"
 #include "common/WithOpen.h"
 
@@ -38,7 +39,6 @@ constexpr int kOuterWallDeType = 705;
 constexpr int kSkirtingMode = 0;
 constexpr int kWainscotMode = 1;
 constexpr double kTextHeight = 100.0;
-constexpr double kBorderOnTol = 1.0; // a wall finish lying on a piece
 constexpr int kWallDeKind = 5;       // operation kind of wall finishes
 
 // The link of a plain wall finish for a mode; null when it does not open.
@@ -226,7 +226,7 @@ int CDecorateLogic::RepairQQTJLinks()
         if (!w.skirting.isNull() && !w.wainscot.isNull())
             continue;
         for (const Piece& p : pieces) {
-            if (taken.count(p.id) || !p.border.IsBorderOn(w.border, kBorderOnTol))
+            if (taken.count(p.id) || !p.border.IsBorderOn(w.border, DePrecision::kPointTol))
                 continue;
             if (p.skirting && w.skirting.isNull()) {
                 skirtingRepairs.emplace(w.id, p.id);

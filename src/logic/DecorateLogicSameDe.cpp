@@ -10,6 +10,7 @@
 #include "SameLineMatch.h"
 
 #include "common/DeBGFun.h"
+#include "common/DePrecision.h"
 #include "common/DeData.h"
 #include "common/DeLineTypeDe.h"
 #include "common/DeRelationRecords.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr double kSameOutlineTol = 1.0; // outlines / borders this close are one
 constexpr double kObjInTol = 0.0;       // candidates: bodies that touch
 
 // Modes of the entry points.
@@ -119,7 +119,7 @@ int CDecorateLogic::FindSameAreaDe(const AcArray<AcDbObjectId>& reference, const
             if (r == t || ZQPubFun::GetLevel(r) != storey)
                 continue;
             const auto area = refAreas.find(r);
-            if (area == refAreas.end() || !area->second.IsSame(outline, kSameOutlineTol))
+            if (area == refAreas.end() || !area->second.IsSame(outline, DePrecision::kPointTol))
                 continue;
             if (checkElev) {
                 const AreaLevel& rLevel = levelOf(r);
@@ -168,7 +168,7 @@ AcArray<AcDbObjectId> MatchSameLineDes(const AcArray<AcDbObjectId>& reference, c
         const int storey = ZQPubFun::GetLevel(t);
         std::optional<std::pair<double, double>> tTops;
         for (const Ref& r : refs) {
-            if (r.id == t || r.storey != storey || !r.border.IsEqual(border, kSameOutlineTol))
+            if (r.id == t || r.storey != storey || !r.border.IsEqual(border, DePrecision::kPointTol))
                 continue;
             if (!checkElev) {
                 matches[i] = r.id;
