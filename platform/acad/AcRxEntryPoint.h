@@ -7,6 +7,8 @@
 // table (HostModuleTable) lists them.
 #pragma once
 
+#include "mfc/WinDef.h"
+
 namespace AcRx {
 
 enum AppMsgCode : int {
@@ -29,9 +31,15 @@ enum AppRetCode : int {
 
 } // namespace AcRx
 
+// Signature of a module's DLL entry (reasons DLL_PROCESS_ATTACH and
+// DLL_PROCESS_DETACH of mfc/WinDef.h): the host calls it with the module's
+// instance before the first init message and after the last unload.
+using DllMainFn = BOOL (*)(HINSTANCE instance, DWORD reason, void* reserved);
+
 // Signature of a module's entry point.
 using AcRxEntryPointFn = AcRx::AppRetCode (*)(AcRx::AppMsgCode message, void* appId);
 
 // The entry point of the module linked into the host (one per module
 // library). The host declares it weak, see HostModuleTable.
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId);
+extern "C" BOOL DllMain(HINSTANCE instance, DWORD reason, void* reserved);

@@ -1,5 +1,7 @@
 #include "CDialog.h"
 
+#include "AfxWndClass.h"
+
 #include "AfxDialogTemplate.h"
 #include "AfxWindowState.h"
 #include "CButton.h"
@@ -64,6 +66,17 @@ bool CDialog::createWindow(UINT idd)
     if (!tmpl) {
         note(dialogName(idd) + L": no dialog template in the loaded resources");
         return false;
+    }
+    // As on Windows, a dialog whose custom control names an unregistered
+    // window class cannot be made.
+    for (const AfxControlTemplate& c : tmpl->controls()) {
+        if (c.kind == AfxCtlKind::Custom && !AfxIsWindowClassRegistered(c.className)) {
+            CString why;
+            why.Format(L": control %u of window class \"%s\", which is not registered", c.id,
+                       c.className.GetString());
+            note(dialogName(idd) + why);
+            return false;
+        }
     }
     Attach(AfxCreateDialogWindow(*tmpl));
     m_nIDTemplate = idd;

@@ -5,3 +5,9 @@ void AfxThrowInvalidArgException()
     static CInvalidArgException theException;
     throw &theException;
 }
+
+void AfxThrowResourceException()
+{
+    static CResourceException theException;
+    throw &theException;
+}

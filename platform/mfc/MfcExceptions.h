@@ -19,3 +19,11 @@ public:
 };
 
 [[noreturn]] void AfxThrowInvalidArgException();
+
+// A resource could not be had (e.g. a window class was not registered).
+class CResourceException : public CException {
+public:
+    const wchar_t* GetErrorMessage() const override { return L"resource not available"; }
+};
+
+[[noreturn]] void AfxThrowResourceException();

@@ -45,6 +45,12 @@ using HMODULE = HINSTANCE;
 #define HIWORD(v) (static_cast<WORD>((static_cast<DWORD_PTR>(v) >> 16) & 0xffffu))
 #endif
 
+// DLL entry reasons.
+#define DLL_PROCESS_DETACH 0
+#define DLL_PROCESS_ATTACH 1
+#define DLL_THREAD_ATTACH 2
+#define DLL_THREAD_DETACH 3
+
 // Dialog results and message-box answers.
 #define IDOK 1
 #define IDCANCEL 2

@@ -8,6 +8,7 @@
 #include "acad/AcEdGetInput.h"
 #include "acad/VXMessageBox.h"
 #include "mfc/AfxDialogTemplate.h"
+#include "mfc/AfxWndClass.h"
 #include "mfc/CButton.h"
 #include "mfc/CComboBox.h"
 #include "mfc/CDataExchange.h"
@@ -44,6 +45,11 @@ HINSTANCE moduleHandle()
                                          .button(IDCANCEL, L"取消")
                                          .edit(214)
                                          .edit(215));
+        // The preview's window class, as the module registers it at load.
+        WNDCLASSW wc;
+        wc.hInstance = h;
+        wc.lpszClassName = L"CVectorView";
+        AfxRegisterClass(&wc);
         return h;
     }();
     return module;
@@ -189,6 +195,38 @@ TEST_F(DialogTest, ModalAnswersOkCancelAndUnanswered)
         EXPECT_NE(uiLog().find(c.note), std::string::npos) << uiLog();
         EXPECT_EQ(input().pendingAnswers(), 0u);
     }
+}
+
+TEST_F(DialogTest, ADialogWhosePreviewClassIsNotRegisteredIsNotMade)
+{
+    moduleHandle();
+    ASSERT_TRUE(AfxIsWindowClassRegistered(L"cvectorview")) << "class names ignore case";
+    ASSERT_EQ(UnregisterClassW(L"CVectorView", AfxNewModuleHandle(L"other")), FALSE) << "only its module removes it";
+    ASSERT_EQ(UnregisterClassW(L"CVectorView", moduleHandle()), TRUE);
+    script(L"dialog 219 ok");
+    CString sides = L"unset";
+    EXPECT_EQ(askSides(sides), 0);
+    EXPECT_EQ(sides, CString(L"unset"));
+    EXPECT_NE(uiLog().find("control 490 of window class \"CVectorView\", which is not registered"), std::string::npos)
+        << uiLog();
+    input().clearAnswers();
+
+    // Registration: refused while the system refuses, idempotent for its
+    // module, refused for another module's name.
+    WNDCLASSW wc;
+    wc.hInstance = moduleHandle();
+    wc.lpszClassName = L"CVectorView";
+    AfxSetClassRegistrationRefused(true);
+    EXPECT_EQ(AfxRegisterClass(&wc), FALSE);
+    AfxSetClassRegistrationRefused(false);
+    EXPECT_EQ(AfxRegisterClass(&wc), TRUE);
+    EXPECT_EQ(AfxRegisterClass(&wc), TRUE);
+    WNDCLASSW other = wc;
+    other.hInstance = AfxNewModuleHandle(L"other");
+    EXPECT_EQ(AfxRegisterClass(&other), FALSE);
+    WNDCLASSW info;
+    ASSERT_EQ(GetClassInfoW(nullptr, L"CVectorView", &info), TRUE);
+    EXPECT_EQ(info.hInstance, moduleHandle());
 }
 
 TEST_F(DialogTest, NotificationsReachTheMessageMap)
