@@ -1,13 +1,16 @@
 #include "HostModuleTable.h"
 
-// The finishes module's entry point, weak: null while the module is not
-// linked into the host.
+#include "mfc/AfxDialogTemplate.h"
+
+// The finishes module's entries, weak: null while the module is not linked
+// into the host.
 #pragma weak acrxEntryPoint
+#pragma weak DllMain
 
 std::vector<HostModule> HostModuleTable::linkedModules()
 {
     const HostModule known[] = {
-        {L"VxDecorate", &acrxEntryPoint},
+        {L"VxDecorate", &acrxEntryPoint, &DllMain},
     };
     std::vector<HostModule> linked;
     for (const HostModule& m : known)
@@ -16,9 +19,22 @@ std::vector<HostModule> HostModuleTable::linkedModules()
     return linked;
 }
 
-HostModuleTable::HostModuleTable(std::vector<HostModule> modules) : m_modules(std::move(modules)) {}
+HostModuleTable::HostModuleTable(std::vector<HostModule> modules) : m_modules(std::move(modules))
+{
+    for (HostModule& m : m_modules) {
+        m.instance = AfxNewModuleHandle(m.name);
+        if (m.dllMain)
+            m.dllMain(m.instance, DLL_PROCESS_ATTACH, nullptr);
+    }
+}
 
-HostModuleTable::~HostModuleTable() { unloadAll(); }
+HostModuleTable::~HostModuleTable()
+{
+    unloadAll();
+    for (auto m = m_modules.rbegin(); m != m_modules.rend(); ++m)
+        if (m->dllMain)
+            m->dllMain(m->instance, DLL_PROCESS_DETACH, nullptr);
+}
 
 bool HostModuleTable::loadAll(CString& error)
 {

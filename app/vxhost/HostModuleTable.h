@@ -1,8 +1,12 @@
 // The modules linked into this host and their loading.
 //
-// A module is a static library that exports acrxEntryPoint (AcRxEntryPoint.h).
-// The host calls it with kInitAppMsg at start, after the drawing and the
-// project are current, and with kUnloadAppMsg at the end, in reverse order.
+// A module is a static library that exports acrxEntryPoint (AcRxEntryPoint.h)
+// and, optionally, DllMain. The table gives each module an instance handle
+// and calls DllMain with DLL_PROCESS_ATTACH when it is made and with
+// DLL_PROCESS_DETACH when it goes. The host calls acrxEntryPoint with
+// kInitAppMsg at start, after the drawing and the project are current, and
+// with kUnloadAppMsg at the end, in reverse order; loadAll after unloadAll
+// loads the modules again.
 // The table lists every module the host knows; an entry whose library is not
 // linked in has no entry point and is left out.
 //
@@ -21,6 +25,8 @@
 struct HostModule {
     CString name;
     AcRxEntryPointFn entryPoint = nullptr;
+    DllMainFn dllMain = nullptr; // null: the module has no DLL entry
+    HINSTANCE instance = nullptr; // given by the table
 };
 
 class HostModuleTable {
@@ -31,7 +37,7 @@ public:
     explicit HostModuleTable(std::vector<HostModule> modules = linkedModules());
     HostModuleTable(const HostModuleTable&) = delete;
     HostModuleTable& operator=(const HostModuleTable&) = delete;
-    // Unloads whatever is still loaded.
+    // Unloads whatever is still loaded, then detaches the modules.
     ~HostModuleTable();
 
     // Sends kInitAppMsg to each module in order. A module that answers with

@@ -3,6 +3,10 @@
 #include "acad/AcApDocManager.h"
 #include "common/DeConstants.h"
 #include "mfc/AfxDialogTemplate.h"
+#include "mfc/AfxWndClass.h"
+#include "mfc/MfcExceptions.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -36,6 +40,9 @@ CDialogTemplate DlgLiangVectTemplate()
     return t;
 }
 
+const wchar_t kVectorViewClass[] = L"CVectorView";
+HINSTANCE g_vectorViewOwner = nullptr; // the module handle the class was registered under
+
 HINSTANCE& ResourceHandle()
 {
     static HINSTANCE module = nullptr;
@@ -54,6 +61,13 @@ HINSTANCE GetDeResourceHandle()
     return module;
 }
 
+void SetDeResourceHandle(HINSTANCE module)
+{
+    ResourceHandle() = module;
+    if (module)
+        RegisterDeDialogTemplates();
+}
+
 void RegisterDeDialogTemplates()
 {
     const HINSTANCE module = GetDeResourceHandle();
@@ -62,3 +76,28 @@ void RegisterDeDialogTemplates()
 }
 
 void PopResourceHandle() { acDocManagerPtr()->popResourceHandle(); }
+
+void RegisterVectorViewClass()
+{
+    const HINSTANCE module = GetDeResourceHandle();
+    WNDCLASSW info;
+    if (GetClassInfoW(module, kVectorViewClass, &info))
+        return;
+    WNDCLASSW wc;
+    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = &DefWindowProcW;
+    wc.hInstance = module;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_MENU + 1));
+    wc.lpszClassName = kVectorViewClass;
+    if (!AfxRegisterClass(&wc))
+        AfxThrowResourceException();
+    g_vectorViewOwner = module;
+}
+
+void UnregisterVectorViewClass()
+{
+    if (g_vectorViewOwner)
+        UnregisterClassW(kVectorViewClass, g_vectorViewOwner);
+    g_vectorViewOwner = nullptr;
+}

@@ -16,12 +16,24 @@ enum EDeDialogId_T : UINT {
     kIddDlgLiangVect = 219, // beam sides (modal)
 };
 
-// The module's resource handle. Made on first use, with the module's dialog
-// templates registered under it.
+// The module's resource handle: the module instance its DLL entry was given
+// (SetDeResourceHandle), else one made on first use; the module's dialog
+// templates are registered under it.
 HINSTANCE GetDeResourceHandle();
+// Makes module the module's resource handle and registers the templates
+// under it (DLL entry, attach); null forgets the handle (detach).
+void SetDeResourceHandle(HINSTANCE module);
 // (Re)registers the module's dialog templates under its resource handle.
 void RegisterDeDialogTemplates();
 
 // Pops from the host's document manager the module resource handle pushed
 // before a dialog was constructed or run.
 void PopResourceHandle();
+
+// Registers the window class "CVectorView" of the beam-side dialog's
+// section preview under the module's resource handle unless it is
+// registered (module load); throws the framework's resource exception when
+// the registration fails. Without it the beam-side dialog cannot be made.
+void RegisterVectorViewClass();
+// Removes it again (module unload).
+void UnregisterVectorViewClass();

@@ -90,4 +90,17 @@ TEST_F(SampleHouseTest, HostDrawsEachStorey)
     }
 }
 
+TEST_F(SampleHouseTest, DemoScriptLoadsTheModuleAndShowsItsHelpAndCommands)
+{
+    const auto r = hosttest::runHost(m_dir, {"--project", VX_EXAMPLE_HOUSE_DB, "--drawing", kDrawing, "--script",
+                                             std::string(VX_EXAMPLES_DIR) + "/house/demo.scr"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // HELP lists the module's commands beside the host's, ZCMD prints the
+    // module's help.
+    EXPECT_NE(r.out.find("  VXHOST     HELP"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  VX         VX_ZS_DRAWLDM_PT (VX_ZS_DRAWFLOOR_PT)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Command: ZCMD\n \n DTEST:测试命令 \n DrawLineTypeDerocate: 绘制装饰"), std::string::npos)
+        << r.out;
+}
+
 } // namespace

@@ -167,6 +167,7 @@ INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
     (101, 2, 'JMBianOrder', '左|底|右'), (103, 2, 'JMBianOrder', '顶左|左');
 )SQL");
         ASSERT_NE(nullptr, m_project->Get());
+        RegisterVectorViewClass(); // as the module's load does
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 
 #include "common/DeRelationRecords.h"
 #include "commands/CDlgLiangVect.h"
+#include "commands/DeResources.h"
 #include "ops/DeOpSingletons.h"
 
 #include "acad/AcApDocManager.h"
@@ -502,7 +503,9 @@ TEST_F(RelationRecords, AskLiangVectBalancesTheResourceHandleOnEveryEnd)
 {
     const AcDbObjectId beam = AddBeam();
     AcEdInputService& input = AcEdInputService::instance();
-    // The module's load installs the dialog as the question.
+    // The module's load registers the preview's window class and installs
+    // the dialog as the question.
+    RegisterVectorViewClass();
     SetAskLiangSidesHook(&AskLiangSidesByDialog);
     struct Withdraw {
         ~Withdraw() { SetAskLiangSidesHook(nullptr); }
