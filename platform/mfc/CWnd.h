@@ -16,7 +16,7 @@
 #include "WinDef.h"
 
 class CDataExchange;
-struct CDialogTemplate;
+class CDialogTemplate;
 
 class CWnd {
 public:

@@ -1,0 +1,2 @@
+-- The sample project is built from examples/house/project.sql; this one
+-- holds only the tables every project has.
