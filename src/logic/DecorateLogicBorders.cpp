@@ -68,13 +68,24 @@ constexpr int kRelationInside = 0;
 // A column takes at most this many borders of a chain.
 constexpr int kMaxBordersPerPole = 2;
 
-int ComTypeOf(const AcDbObjectId& id)
-{
-    int comId = -1;
-    if (!ZQPubFun::GetComIdFromObjId(id, comId))
-        return -1;
-    return CZQComponentManager::GetComType(comId);
-}
+// Component types of entities, each component looked up once per call
+// (the project answers from its database).
+class CComTypes {
+public:
+    int Of(const AcDbObjectId& id)
+    {
+        int comId = -1;
+        if (!ZQPubFun::GetComIdFromObjId(id, comId))
+            return -1;
+        const auto it = m_types.find(comId);
+        if (it != m_types.end())
+            return it->second;
+        return m_types[comId] = CZQComponentManager::GetComType(comId);
+    }
+
+private:
+    std::map<int, int> m_types;
+};
 
 // Ids on shown storeys of the working drawing handled by the operation.
 AcDbObjectIdArray ShownObjsOfKind(int kind)
@@ -138,6 +149,16 @@ bool IsInOneOfWalls(const CGeBorder& border, const AcArray<AcDbObjectId>& walls)
     return false;
 }
 
+// Removes the marked borders in one pass, keeping the order of the rest.
+void RemoveMarked(CArray<CGeBorder>& borders, const std::vector<char>& remove)
+{
+    CArray<CGeBorder> kept;
+    for (int i = 0; i < static_cast<int>(borders.GetSize()); ++i)
+        if (!remove[static_cast<size_t>(i)])
+            kept.Add(borders[i]);
+    borders = std::move(kept);
+}
+
 } // namespace
 
 int CDecorateLogic::CollectComponentBorders(const CArray<CGeBorder>& in, int withBwc, int filter,
@@ -147,9 +168,10 @@ int CDecorateLogic::CollectComponentBorders(const CArray<CGeBorder>& in, int wit
     // no part.
     AcDbObjectIdArray ids = ShownObjsOfKind(kWallKind);
     ids.append(ShownObjsOfKind(kPoleKind));
+    CComTypes types;
     AcDbObjectIdArray hosts;
     for (const AcDbObjectId& id : ids)
-        if (ComTypeOf(id) != kNoSplitType)
+        if (types.Of(id) != kNoSplitType)
             hosts.append(id);
 
     AcArray<AcGePoint3d> points;
@@ -171,7 +193,7 @@ int CDecorateLogic::CollectComponentBorders(const CArray<CGeBorder>& in, int wit
                 continue;
             }
         }
-        const int type = ComTypeOf(id);
+        const int type = types.Of(id);
         if (std::find(std::begin(kSplittingPoleTypes), std::end(kSplittingPoleTypes), type) ==
             std::end(kSplittingPoleTypes))
             continue;
@@ -266,26 +288,27 @@ void CDecorateLogic::FilterBordersByAreas(const AcArray<AcDbObjectId>& ids, CArr
     std::map<std::int64_t, AcArray<AcDbObjectId>> map;
     MapObjsToBorders(borders, ids, map);
     const CGeLineOpr& opr = *CGeLineOpr::Instance();
+    std::vector<char> remove(static_cast<size_t>(borders.GetSize()), 0);
     for (int i = static_cast<int>(borders.GetSize()) - 1; i >= 0; --i) {
         const auto it = map.find(i);
         if (it == map.end() || it->second.isEmpty())
             continue;
         const CGeBorder& border = borders[i];
         const AcArray<AcDbObjectId>& walls = it->second;
-        bool remove = false;
+        bool gone = false;
         if (walls.length() == 1) {
             if (!VxFun::ent::IsObjectValid(walls[0]))
                 continue;
             const CGeBorder line = opr.CreateBorder(walls[0]);
             if (line.IsNull() || LineEndsOn(line, border, kWallEndOnBorder))
                 continue;
-            remove = Crosses(border, line, kCrossTol);
+            gone = Crosses(border, line, kCrossTol);
         } else {
-            remove = IsInOneOfWalls(border, walls);
+            gone = IsInOneOfWalls(border, walls);
         }
-        if (remove)
-            borders.RemoveAt(i);
+        remove[static_cast<size_t>(i)] = gone ? 1 : 0;
     }
+    RemoveMarked(borders, remove);
 }
 
 void CDecorateLogic::CutBordersByComponentBounds(const CArray<CGeBorder>& borders, const AcArray<AcDbObjectId>& ids,
@@ -294,8 +317,9 @@ void CDecorateLogic::CutBordersByComponentBounds(const CArray<CGeBorder>& border
     out.RemoveAll();
     std::vector<std::unique_ptr<AcDbPolyline>> owned;
     AcArray<AcDbPolyline*> bounds;
+    CComTypes types;
     for (const AcDbObjectId& id : ids) {
-        const int type = ComTypeOf(id);
+        const int type = types.Of(id);
         if (type == kNoSplitType || type == kNoCutType)
             continue;
         auto bound = std::make_unique<AcDbPolyline>();
@@ -325,20 +349,24 @@ void CDecorateLogic::CutBordersByComponentBounds(const CArray<CGeBorder>& border
 
 void CDecorateLogic::JoinBordersWithSameAttach(AcDbDatabase* db, CArray<CGeBorder>& borders)
 {
-    // Merge pass: the index stays after a merge, so a run of pieces of one
-    // host becomes one border.
-    int i = 0;
-    while (i + 1 < static_cast<int>(borders.GetSize())) {
-        CGeBorder& a = borders[i];
-        const CGeBorder& b = borders[i + 1];
-        const bool merge = a.GetAttachObj() == b.GetAttachObj() &&
-                           a.GetEndPt().distanceTo(b.GetBeginPt()) < kMergeGap &&
-                           a.IsParallelTo(b, kMergeAngle, kParallelTol) &&
-                           a.GetBeginPt().distanceTo(b.GetEndPt()) > kMergeGap;
-        if (merge && a.Extend(0, b.GetEndPt()))
-            borders.RemoveAt(i + 1);
-        else
-            ++i;
+    // Merge pass: a merged border is tested again against its new next
+    // one, so a run of pieces of one host becomes one border.
+    if (!borders.IsEmpty()) {
+        CArray<CGeBorder> merged;
+        CGeBorder a = borders[0];
+        for (int i = 1; i < static_cast<int>(borders.GetSize()); ++i) {
+            const CGeBorder& b = borders[i];
+            const bool merge = a.GetAttachObj() == b.GetAttachObj() &&
+                               a.GetEndPt().distanceTo(b.GetBeginPt()) < kMergeGap &&
+                               a.IsParallelTo(b, kMergeAngle, kParallelTol) &&
+                               a.GetBeginPt().distanceTo(b.GetEndPt()) > kMergeGap;
+            if (merge && a.Extend(0, b.GetEndPt()))
+                continue;
+            merged.Add(a);
+            a = b;
+        }
+        merged.Add(a);
+        borders = std::move(merged);
     }
 
     // Column pass: the borders lying in columns of every storey are taken
@@ -404,11 +432,7 @@ void CDecorateLogic::GetBordersOnPoles(const AcArray<AcDbObjectId>& poles, CArra
             ++count;
         }
     }
-    CArray<CGeBorder> kept;
-    for (int i = 0; i < n; ++i)
-        if (!taken[static_cast<size_t>(i)])
-            kept.Add(borders[i]);
-    borders = kept;
+    RemoveMarked(borders, taken);
 }
 
 void CDecorateLogic::RemoveBordersInPoles(const AcArray<AcDbObjectId>& poles, CArray<CGeBorder>& borders)
@@ -421,6 +445,7 @@ void CDecorateLogic::FilterBordersByObjBorders(const CArray<CGeBorder>& objBorde
 {
     std::map<int, AcArray<int>> near;
     MapBordersToNearBorders(borders, objBorders, near);
+    std::vector<char> marked(static_cast<size_t>(borders.GetSize()), 0);
     for (int i = static_cast<int>(borders.GetSize()) - 1; i >= 0; --i) {
         const auto it = near.find(i);
         if (it == near.end() || it->second.isEmpty())
@@ -438,9 +463,9 @@ void CDecorateLogic::FilterBordersByObjBorders(const CArray<CGeBorder>& objBorde
                     break;
                 }
         }
-        if (remove)
-            borders.RemoveAt(i);
+        marked[static_cast<size_t>(i)] = remove ? 1 : 0;
     }
+    RemoveMarked(borders, marked);
 }
 
 int CDecorateLogic::MapBordersToNearBorders(const CArray<CGeBorder>& borders, const CArray<CGeBorder>& objBorders,

@@ -1,0 +1,249 @@
+// bench_line_borders: the border collection of the line finishes
+// (CDecorateLogic::CollectComponentBorders, insulation and body filter on)
+// on generated storeys of about 10^2, 10^3, 10^4 and 10^5 walls.
+//
+// The input is what a wall-finish run along the whole storey hands over:
+// one border per wall along its left face, 300 longer than the wall at
+// each end, so that every border meets the walls at its wall's joints. The
+// timed work starts from the drawing: the walls and columns are read and
+// opened as a real caller's would be.
+//
+// After Google Benchmark's own table the program prints, per tenfold step,
+//   growth borders N: X        (time at N walls / time at N/10 walls)
+// where N is the nominal size (100, 1000, 10000, 100000), then
+//   walls N: W, columns C, borders in B, pieces out P
+// for every size. The storeys are built once, outside the timing.
+#include "PlanGenerator.h"
+
+#include "logic/DecorateLogic.h"
+#include "ops/DeOpSingletons.h"
+
+#include "acdb/AcDbDatabase.h"
+#include "acdb/AcDbOpen.h"
+#include "projectdb/CurrentProjectScope.h"
+#include "projectdb/ProjectDatabase.h"
+#include "qvlogikernel/VxKernelHostOps.h"
+#include "vxacentbase/VxAcEntInit.h"
+#include "vxcadbase/CGeBorder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// Nominal wall counts; the plan of N/2 rooms has about N walls.
+const int kSizes[] = {100, 1000, 10000, 100000};
+constexpr double kOverhang = 300.0;
+const char* const kDefaultMinTime = "--benchmark_min_time=1";
+
+const wchar_t* const kProjectSql = LR"SQL(
+INSERT INTO storeys (id, name, bottom_elevation, height, shown, sort_order) VALUES
+    (1, '首层', 0, 3000, 1, 1);
+INSERT INTO components (id, name, type, storey_id) VALUES
+    (1201, 'KZ1 框架柱 400×400', 201, 1),
+    (1303, '砼内墙 200', 303, 1),
+    (1304, '砖外墙 240', 304, 1),
+    (1305, '砖内墙 120', 305, 1);
+INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
+    (1303, 1, '厚度', '200'), (1304, 1, '厚度', '240'), (1305, 1, '厚度', '120');
+)SQL";
+
+struct Storey {
+    vxbench::StoreyPlan plan;
+    std::unique_ptr<AcDbDatabase> db;
+    vxbench::StoreyIds ids;
+    CArray<CGeBorder> borders;
+};
+
+// Classes, project, kernel and module operations, storeys; released by main.
+class BenchEnvironment {
+public:
+    static BenchEnvironment& Get()
+    {
+        if (!s_env)
+            s_env = new BenchEnvironment();
+        return *s_env;
+    }
+    static void Release()
+    {
+        delete s_env;
+        s_env = nullptr;
+    }
+    bool Ok() const { return m_ok; }
+    const std::string& Error() const { return m_error; }
+
+    Storey& StoreyOf(int n)
+    {
+        std::unique_ptr<Storey>& slot = m_storeys[n];
+        if (!slot)
+            slot = Build(n);
+        acdbHostApplicationServices()->setWorkingDatabase(slot->db.get());
+        return *slot;
+    }
+
+    ~BenchEnvironment()
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        DeleteDecorateLogic();
+        m_storeys.clear();
+        ReleaseBwcOp();
+        VxKernelReleaseHostOps();
+        m_scope.reset();
+        m_project.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+
+private:
+    BenchEnvironment()
+    {
+        VxAcEntInitClasses();
+        m_dir = std::filesystem::temp_directory_path() / ("vx_bench_line_borders_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        const CString path((m_dir / "project.db").string());
+        CString error;
+        if (!CProjectDatabase::CreateFromSqlScript(kProjectSql, path, error) ||
+            !(m_project = CProjectDatabase::Open(path, error))) {
+            m_error = "cannot build the benchmark project: " + error.ToUtf8();
+            return;
+        }
+        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
+        if (!VxKernelInitHostOps() || !GetBwcOp()) {
+            m_error = "the kernel's and the module's operations could not be registered";
+            return;
+        }
+        m_ok = true;
+    }
+
+    static std::unique_ptr<Storey> Build(int n)
+    {
+        auto s = std::make_unique<Storey>();
+        s->plan = vxbench::PlanGenerator().Generate(std::max(1, n / 2));
+        s->db = std::make_unique<AcDbDatabase>();
+        if (!vxbench::PlanGenerator().AddToDatabase(s->plan, *s->db, s->ids))
+            std::fprintf(stderr, "bench_line_borders: storey of %d walls only partly built\n", n);
+        for (const vxbench::PlanWall& w : s->plan.walls) {
+            const double len = std::hypot(w.x1 - w.x0, w.y1 - w.y0);
+            if (!(len > 0.0))
+                continue;
+            const double ux = (w.x1 - w.x0) / len, uy = (w.y1 - w.y0) / len;
+            const double off = w.thickness / 2.0; // to the left: (-uy, ux)
+            s->borders.Add(CGeBorder(AcGePoint3d(w.x0 - ux * kOverhang - uy * off, w.y0 - uy * kOverhang + ux * off, 0),
+                AcGePoint3d(w.x1 + ux * kOverhang - uy * off, w.y1 + uy * kOverhang + ux * off, 0)));
+        }
+        return s;
+    }
+
+    static BenchEnvironment* s_env;
+    bool m_ok = false;
+    std::string m_error;
+    std::filesystem::path m_dir;
+    std::unique_ptr<CProjectDatabase> m_project;
+    std::unique_ptr<CCurrentProjectScope> m_scope;
+    std::map<int, std::unique_ptr<Storey>> m_storeys;
+};
+
+BenchEnvironment* BenchEnvironment::s_env = nullptr;
+
+struct SizeResult {
+    double ms = -1;
+    long long walls = 0, columns = 0, in = 0, out = 0;
+};
+std::map<int, SizeResult> g_results;
+
+void BM_CollectComponentBorders(benchmark::State& state)
+{
+    BenchEnvironment& env = BenchEnvironment::Get();
+    if (!env.Ok()) {
+        state.SkipWithError(env.Error().c_str());
+        return;
+    }
+    const int n = static_cast<int>(state.range(0));
+    Storey& storey = env.StoreyOf(n);
+    long long pieces = 0;
+    for (auto _ : state) {
+        CArray<CGeBorder> out;
+        CDecorateLogic::Instance()->CollectComponentBorders(storey.borders, 1, 1, out);
+        pieces = out.GetSize();
+        benchmark::DoNotOptimize(out);
+    }
+    SizeResult& r = g_results[n];
+    r.walls = storey.ids.walls.length();
+    r.columns = storey.ids.columns.length();
+    r.in = storey.borders.GetSize();
+    r.out = pieces;
+    state.counters["walls"] = static_cast<double>(r.walls);
+    state.counters["pieces"] = static_cast<double>(pieces);
+}
+
+class GrowthReporter : public benchmark::ConsoleReporter {
+public:
+    GrowthReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "mean")
+                continue;
+            const int n = std::stoi(run.run_name.args.empty() ? "0" : run.run_name.args);
+            SizeResult& r = g_results[n];
+            if (aggregate || r.ms < 0)
+                r.ms = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void PrintSummary()
+{
+    for (const int n : kSizes) {
+        const auto cur = g_results.find(n), prev = g_results.find(n / 10);
+        if (cur == g_results.end() || prev == g_results.end() || cur->second.ms <= 0 || prev->second.ms <= 0)
+            continue;
+        std::printf("growth borders %d: %.2f\n", n, cur->second.ms / prev->second.ms);
+    }
+    for (const auto& [n, r] : g_results)
+        if (r.ms > 0)
+            std::printf("walls %d: %lld, columns %lld, borders in %lld, pieces out %lld, %.1f ms\n", n, r.walls,
+                r.columns, r.in, r.out, r.ms);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> args(argv, argv + argc);
+    const bool minTimeGiven = std::any_of(args.begin(), args.end(), [](const char* a) {
+        return std::string(a).rfind("--benchmark_min_time", 0) == 0;
+    });
+    std::string minTime = kDefaultMinTime;
+    if (!minTimeGiven)
+        args.push_back(minTime.data());
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    for (const int n : kSizes)
+        benchmark::RegisterBenchmark("CollectComponentBorders", BM_CollectComponentBorders)
+            ->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
+    GrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintSummary();
+    BenchEnvironment::Release();
+    benchmark::Shutdown();
+    return 0;
+}
