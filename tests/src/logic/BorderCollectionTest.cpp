@@ -3,6 +3,7 @@
 // pieces, as tables of small drawings.
 #include "LogicTestSupport.h"
 
+#include "common/DeComType.h"
 #include "ops/DeOpSingletons.h"
 
 #include "vxacentbase/CVxAcBwc.h"
@@ -305,6 +306,56 @@ TEST_F(BorderCollectionTest, FindPoleOfBorderByFaceDistanceLengthAndAngle)
         EXPECT_EQ(c.expected, list[0].GetAttachObj());
         EXPECT_EQ(p0, list[1].GetAttachObj());
     }
+}
+
+} // namespace
+} // namespace logictest
+
+namespace logictest {
+namespace {
+
+// A room along the inner faces of four walls (centre lines 6000 x 4000,
+// 240 thick), a 400 x 400 column of type 201 standing in the bottom wall
+// and reaching past its face, and a wall of type 309 (200 thick, along
+// x = 4500) crossing the room: the borders a room's wall finishes are laid
+// on, collected, split, filtered, attached and joined as room creation
+// does it.
+TEST_F(BorderCollectionTest, RoomOutlineAmongWallsAColumnAndACrossingWall)
+{
+    const AcDbObjectId bottom = AddLineEnt<CVxAcWall>({0, 0, 0}, {6000, 0, 0}, 240.0, 302);
+    const AcDbObjectId right = AddLineEnt<CVxAcWall>({6000, 0, 0}, {6000, 4000, 0}, 240.0, 302);
+    const AcDbObjectId top = AddLineEnt<CVxAcWall>({6000, 4000, 0}, {0, 4000, 0}, 240.0, 302);
+    const AcDbObjectId left = AddLineEnt<CVxAcWall>({0, 4000, 0}, {0, 0, 0}, 240.0, 302);
+    AddPole(2800, -200, 3200, 200, 201);
+    AddLineEnt<CVxAcWall>({4500, -1000, 0}, {4500, 5000, 0}, 200.0, 309);
+
+    CArray<CGeBorder> outline = Borders({{120, 120, 5880, 120}, {5880, 120, 5880, 3880}, {5880, 3880, 120, 3880},
+        {120, 3880, 120, 120}});
+    CArray<CGeBorder> pieces;
+    ASSERT_EQ(1, Logic().CollectComponentBorders(outline, 1, 1, pieces));
+    // Split at the column's sides and the crossing wall's faces; the two
+    // pieces inside the crossing wall's body are gone.
+    EXPECT_EQ((std::vector<double>{2680, 400, 1200, 1280, 3760, 1280, 4280, 3760}), Lengths(pieces));
+
+    for (CGeBorder& b : pieces)
+        b.SetAttachObj(AcDbObjectId());
+    ASSERT_EQ(1, Logic().GetAttachOfWallDe(&db, pieces, 1, 1));
+    const std::vector<AcDbObjectId> hosts = {bottom, bottom, bottom, bottom, right, top, top, left};
+    ASSERT_EQ(static_cast<INT_PTR>(hosts.size()), pieces.GetSize());
+    for (size_t i = 0; i < hosts.size(); ++i) {
+        EXPECT_EQ(hosts[i], pieces[static_cast<int>(i)].GetAttachObj()) << i;
+        EXPECT_EQ(kHostSurfaceTnqm, pieces[static_cast<int>(i)].GetTag1()) << i;
+    }
+
+    // The pieces of the bottom wall left of the crossing wall become one.
+    Logic().JoinBordersWithSameAttach(&db, pieces);
+    EXPECT_EQ((std::vector<double>{4280, 1280, 3760, 1280, 4280, 3760}), Lengths(pieces));
+    const std::vector<AcDbObjectId> joined = {bottom, bottom, right, top, top, left};
+    ASSERT_EQ(static_cast<INT_PTR>(joined.size()), pieces.GetSize());
+    for (size_t i = 0; i < joined.size(); ++i)
+        EXPECT_EQ(joined[i], pieces[static_cast<int>(i)].GetAttachObj()) << i;
+    EXPECT_TRUE(pieces[0].GetBeginPt().isEqualTo({120, 120, 0}));
+    EXPECT_TRUE(pieces[0].GetEndPt().isEqualTo({4400, 120, 0}));
 }
 
 } // namespace
