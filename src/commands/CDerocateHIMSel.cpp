@@ -12,6 +12,7 @@
 #include "qvlogikernel/CGeLineOpr.h"
 #include "qvlogikernel/CGjSelBase.h"
 #include "qvlogikernel/CRegistOpSingle.h"
+#include "qvlogikernel/CVxLayerManager.h"
 #include "qvlogikernel/VxFunEnt.h"
 #include "qvlogikernel/ZQPubFun.h"
 #include "qvlogikernel/ZQPubFunGeo.h"
@@ -58,6 +59,13 @@ int AskYesNo(const wchar_t* prompt, bool byDefault, bool& yes)
     return RTNORM;
 }
 
+// The layers shown while walls and columns are selected, and while the
+// side of a new insulation layer or wall finish is picked.
+const AcArray<int> kWallPoleLayers = {301, 302, 303, 304, 305, 307, 308, 309, 201, 202,
+                                      203, 204, 701, 704, 705, 706, 703, 712, 710, 702};
+const AcArray<int> kBwcSideLayers = {302, 303, 304, 305, 307, 308, 201, 202, 203, 204, 712};
+const AcArray<int> kWallDeSideLayers = {302, 303, 304, 305, 307, 308, 201, 202, 203, 204, 704, 705, 712};
+
 } // namespace
 
 // ---- selections by operation kind ----------------------------------------------------
@@ -77,6 +85,8 @@ int CDerocateHIM::SelByKinds(const AcArray<int>& kinds, const CString& prompt, A
 
 int CDerocateHIM::SelWallPole(AcArray<AcDbObjectId>& ids)
 {
+    CVxLayerManager layers;
+    layers.ShowLayersOnlyExcludeCAD(kWallPoleLayers);
     AcArray<AcDbObjectId> picked;
     const int status = SelByKinds(Kinds({0, 1}), L"\n 请选择墙柱:", picked, false);
     if (status == RTNORM)
@@ -260,6 +270,8 @@ CGeBorder CDerocateHIM::CutWallSide(const AcDbObjectId& wallId, const CGeBorder&
 
 int CDerocateHIM::GetSideBorder(bool forWallDe, CGeBorder& border)
 {
+    CVxLayerManager layers;
+    layers.ShowLayersOnlyExcludeCAD(forWallDe ? kWallDeSideLayers : kBwcSideLayers);
     for (;;) {
         AcDbObjectId id;
         AcGePoint3d pt;
@@ -303,6 +315,8 @@ int CDerocateHIM::GetWallDeBorder(CGeBorder& border) { return GetSideBorder(true
 
 int CDerocateHIM::GetWallDeOffsetBorder(CGeBorder& border, AcDbObjectId& wallId, int& offset)
 {
+    CVxLayerManager layers;
+    layers.ShowLayersOnlyExcludeCAD(kWallDeSideLayers);
     for (;;) {
         AcDbObjectId id;
         AcGePoint3d pt;

@@ -22,6 +22,7 @@ int CMultiSelWmQjOp::Run()
 int CMultiSelWmQjOp::Input()
 {
     return DePubFun::Stamped(kStamp, [&] {
+        const DePubCls::QjEdges::CEditDisplay display(711);
         AcArray<AcDbObjectId> roofs;
         if (!ZQPubFun::Sel::MultiSelGj(roofs, CRegistOpSingle::EOpSingle_Roof, L"\n 请选择屋面:"))
             return 0;

@@ -65,6 +65,7 @@ int LayerColorOf(const AcDbEntity& floor)
 int CFloorQjSetter::Run()
 {
     DePubFun::Stamped(kStampRun, [&] {
+        const CEditDisplay display(702);
         int def = kDefaultQj;
         LoadLastQjInput(def);
         return m_allEdges ? RunMultiFloors(def) : RunSingleFloor(def);

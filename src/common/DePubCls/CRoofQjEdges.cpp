@@ -18,6 +18,7 @@ using namespace QjEdges;
 int CRoofQjEdges::Run()
 {
     return DePubFun::Stamped(kStampRun, [&] {
+        const CEditDisplay display(711);
         AcDbObjectId roof;
         if (!DePubFun::SelOneRoof(roof))
             return 0;

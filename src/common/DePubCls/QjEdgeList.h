@@ -10,6 +10,7 @@
 #include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
 #include "acdb/AcDbPolyline.h"
+#include "qvlogikernel/CVxLayerManager.h"
 #include "qvlogikernel/VxFunGeo.h"
 #include "vxarxbase/VxPrint.h"
 
@@ -24,6 +25,21 @@ inline constexpr const wchar_t* kStampIndex = L"\n FILE:DePubCls 10/4/2008 10:31
 inline constexpr const wchar_t* kPickPrompt = L"请选择要起卷的边";
 
 inline void Say(const wchar_t* message, int line) { VxFun::oth::VxAcutPrintf(message, kUnit, line); }
+
+// The display of an edit, for its whole span: only the layers of the
+// edited kind (711 roofs, 702 floors) are shown, and the suite's temporary
+// layer is hidden.
+class CEditDisplay {
+public:
+    explicit CEditDisplay(int comType)
+    {
+        m_layers.ShowLayersOnly(AcArray<int>({comType}));
+        m_layers.HideLayer(L"tempLayerName", 0);
+    }
+
+private:
+    CVxLayerManager m_layers;
+};
 
 // The index of id among edges (the first equal one).
 inline int FindIndex(const AcArray<AcDbObjectId>& edges, const AcDbObjectId& id, int& index)

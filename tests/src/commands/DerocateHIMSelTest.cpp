@@ -4,7 +4,11 @@
 // the filtered selections.
 #include "InputServiceTestSupport.h"
 
+#include "qvlogikernel/CVxLayerManager.h"
+#include "vxarxbase/VxUserInput.h"
 #include "vxacentbase/CVxAcBan.h"
+#include "vxacentbase/CVxAcFloor.h"
+#include "acdb/AcDbLine.h"
 #include "vxacentbase/CVxAcBwc.h"
 #include "vxacentbase/CVxAcPole.h"
 #include "vxacentbase/CVxAcRoom.h"
@@ -213,6 +217,63 @@ TEST_F(InputServiceTest, YesNoDefaultsAndFilteredSelections)
     ASSERT_EQ(Him().SelWallPole(ids), RTNORM);
     EXPECT_EQ(ids.length(), 1);
     EXPECT_EQ(Input().history().back().prompt, CString(L"\n 请选择墙柱:"));
+}
+
+TEST_F(InputServiceTest, LayerDisplayOfAnInputComesBack)
+{
+    for (const wchar_t* name : {L"W", L"F", L"C", L"tempLayerName"}) {
+        AcDbLayerTableRecord rec;
+        rec.name = name;
+        ASSERT_EQ(Acad::eOk, db.addLayer(rec));
+    }
+    auto onLayer = [&](AcDbEntity* ent, const wchar_t* layer) {
+        ent->setLayer(layer);
+        return Append(ent);
+    };
+    auto* wall = new CVxAcWall();
+    wall->setStartPoint({1000, 1000, 0});
+    wall->setEndPoint({2000, 1000, 0});
+    wall->SetComId(302);
+    onLayer(wall, L"W");
+    auto* floor = new CVxAcFloor();
+    floor->SetComId(702);
+    onLayer(floor, L"F");
+    const AcDbObjectId line = onLayer(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)), L"C");
+    {
+        AcDbLayerTableRecord w;
+        db.getLayer(L"W", w);
+        w.isOff = true;
+        db.setLayer(w);
+    }
+    auto off = [&](const wchar_t* name) {
+        AcDbLayerTableRecord rec;
+        db.getLayer(name, rec);
+        return rec.isOff;
+    };
+    {
+        CVxLayerManager layers;
+        EXPECT_EQ(layers.ShowLayersOnlyExcludeCAD(AcArray<int>({302})), 2);
+        EXPECT_FALSE(off(L"W"));
+        EXPECT_TRUE(off(L"F"));
+        EXPECT_FALSE(off(L"C")) << "plain CAD layers left";
+        EXPECT_EQ(layers.HideLayer(L"tempLayerName"), 1);
+        EXPECT_EQ(layers.ShowLayersOnly(AcArray<int>({302})), 2) << "C and 0";
+        EXPECT_TRUE(off(L"C"));
+        // A hidden layer keeps its entities out of point picks.
+        Script(L"point 5,0\nnone");
+        AcDbObjectId id;
+        AcGePoint3d pt;
+        EXPECT_EQ(VxFun::cad::SingleSel(id, pt, L"\n 请选择对象"), RTNONE) << "the line is not hit";
+    }
+    EXPECT_TRUE(off(L"W"));
+    EXPECT_FALSE(off(L"F"));
+    EXPECT_FALSE(off(L"C"));
+    EXPECT_FALSE(off(L"tempLayerName"));
+    Script(L"point 5,0");
+    AcDbObjectId id;
+    AcGePoint3d pt;
+    EXPECT_EQ(VxFun::cad::SingleSel(id, pt, L"\n 请选择对象"), RTNORM);
+    EXPECT_EQ(id, line);
 }
 
 } // namespace
