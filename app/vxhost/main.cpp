@@ -13,6 +13,11 @@ int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "C.UTF-8");
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // Without arguments there is nothing to do: say how to use the host.
+    if (args.empty()) {
+        std::fputs(HostOptionsParser::usage(), stdout);
+        return 0;
+    }
     HostOptions options;
     CString error;
     if (!HostOptionsParser::parse(args, options, error)) {

@@ -37,6 +37,9 @@ TEST_F(VxHostProgramTest, BadArgumentsGiveUsageAndExitCode2)
     const auto help = runHost(m_dir, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--svg FILE"), std::string::npos);
+    const auto bare = runHost(m_dir, {});
+    EXPECT_EQ(bare.exitCode, 0);
+    EXPECT_EQ(bare.out, help.out) << "no arguments: the usage";
 }
 
 TEST_F(VxHostProgramTest, UnreadableInputsGiveAClearMessageExitCode1AndWriteNothing)
