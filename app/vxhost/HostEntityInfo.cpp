@@ -2,14 +2,19 @@
 
 #include "vxacentbase/CVxAcAreaEnt.h"
 #include "vxacentbase/CVxAcEntity.h"
+#include "projectdb/ZQComponentManager.h"
 
 namespace HostEntityInfo {
 
 int storeyOf(const AcDbEntity& entity)
 {
-    if (const CVxAcEntity* e = CVxAcEntity::cast(&entity))
+    const CVxAcEntity* e = CVxAcEntity::cast(&entity);
+    if (!e)
+        return kNoStorey;
+    if (e->GetFloorId() > 0)
         return e->GetFloorId();
-    return kNoStorey;
+    int comFloor = 0;
+    return CZQComponentManager::GetFloorId(e->GetComId(), comFloor) && comFloor > 0 ? comFloor : 0;
 }
 
 bool isAreaEntity(const AcDbEntity& entity) { return entity.isKindOf(CVxAcAreaEnt::desc()); }

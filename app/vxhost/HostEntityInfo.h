@@ -10,8 +10,11 @@ namespace HostEntityInfo {
 // polylines).
 constexpr int kNoStorey = -1;
 
-// The storey id a suite entity carries (its floor id; 0 when it was never
-// set); kNoStorey for the host's own entities. The entity must be open.
+// The storey of a suite entity as the kernel reads it: its floor id when
+// set, else the storey of its component in the current project (finishes
+// made by the module carry their storey through their component); 0 when
+// neither is known. kNoStorey for the host's own entities. The entity must
+// be open.
 int storeyOf(const AcDbEntity& entity);
 
 // True for the suite's area entities (rooms, floors, ceilings, roofs), whose

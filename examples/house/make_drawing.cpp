@@ -4,8 +4,8 @@
 //
 // The drawing holds the hosts the finishes are laid against, storey by
 // storey: walls by their centre lines and thicknesses (one of them an arc),
-// columns (one L-shaped concealed column), a beam, the slab and the doors in
-// the walls. Every entity takes its component from the project (ids 1xxx on
+// columns (one L-shaped concealed column), a beam, the slabs and the doors
+// in the walls. Every entity takes its component from the project (ids 1xxx on
 // storey 1, 2xxx on storey 2): its name, its layer (or the kind's default
 // layer) and, for walls, its thickness attribute 厚度. Wall ends that meet
 // other walls are trimmed to them by the entity library's joint solver, so
@@ -71,14 +71,19 @@ struct DoorPlan {
     double width;
 };
 
+struct SlabPlan {
+    int comId;
+    std::vector<std::pair<Vec, double>> outline; // vertex, bulge of the edge from it
+    double top = 3000;
+};
+
 struct StoreyPlan {
     int storeyId;
     std::vector<WallPlan> walls;
     std::vector<std::pair<int, std::vector<Vec>>> columns; // component, section outline
     int beamCom;
     Vec beamA, beamB;
-    int slabCom;
-    std::vector<std::pair<Vec, double>> slabOutline; // vertex, bulge of the edge from it
+    std::vector<SlabPlan> slabs;
     std::vector<DoorPlan> doors;
 };
 
@@ -100,7 +105,8 @@ public:
         for (const auto& [com, section] : plan.columns)
             addColumn(plan.storeyId, com, section);
         addBeam(plan.storeyId, plan.beamCom, plan.beamA, plan.beamB);
-        addSlab(plan.storeyId, plan.slabCom, plan.slabOutline);
+        for (const SlabPlan& slab : plan.slabs)
+            addSlab(plan.storeyId, slab);
         for (const DoorPlan& d : plan.doors)
             addDoor(plan, d, wallIds.at(d.wall));
     }
@@ -210,17 +216,17 @@ private:
         append(beam);
     }
 
-    void addSlab(int storeyId, int comId, const std::vector<std::pair<Vec, double>>& outline)
+    void addSlab(int storeyId, const SlabPlan& plan)
     {
         auto* slab = new CVxAcBan();
-        identify(*slab, storeyId, comId, kSlabLayer);
+        identify(*slab, storeyId, plan.comId, kSlabLayer);
         AcDbPolyline pl;
-        for (unsigned i = 0; i < outline.size(); ++i)
-            pl.addVertexAt(i, AcGePoint2d(outline[i].first.x, outline[i].first.y), outline[i].second);
+        for (unsigned i = 0; i < plan.outline.size(); ++i)
+            pl.addVertexAt(i, AcGePoint2d(plan.outline[i].first.x, plan.outline[i].first.y), plan.outline[i].second);
         pl.setClosed(true);
         slab->SetBound(pl);
-        slab->SetThickness(number(comId, L"厚度"));
-        slab->SetTopBG(3000);
+        slab->SetThickness(number(plan.comId, L"厚度"));
+        slab->SetTopBG(plan.top);
         append(slab);
     }
 
@@ -285,8 +291,15 @@ StoreyPlan storey1()
     p.beamCom = 1101;
     p.beamA = {0, 4000};
     p.beamB = {6000, 4000};
-    p.slabCom = 1401;
-    p.slabOutline = {{{0, 0}, 1.0 / 3.0}, {{6000, 0}, 0}, {{10000, 0}, 0}, {{10000, 8000}, 0}, {{0, 8000}, 0}};
+    // The slab over the storey, and the lowered slab under the bathroom of
+    // storey 2 (6000..10000 x 5500..8000, top 50 lower), which the ceiling
+    // of this storey's bathroom partly follows.
+    p.slabs = {
+        {1401,
+         {{{0, 0}, 1.0 / 3.0}, {{6000, 0}, 0}, {{10000, 0}, 0}, {{10000, 5500}, 0}, {{6000, 5500}, 0},
+          {{6000, 8000}, 0}, {{0, 8000}, 0}}},
+        {1402, {{{6000, 5500}, 0}, {{10000, 5500}, 0}, {{10000, 8000}, 0}, {{6000, 8000}, 0}}, 2950},
+    };
     p.doors = {
         {1601, 5, 2450, 900},  // living room - kitchen
         {1601, 6, 1450, 900},  // kitchen - bathroom
@@ -320,8 +333,7 @@ StoreyPlan storey2()
     p.beamCom = 2101;
     p.beamA = {6000, 2750};
     p.beamB = {10000, 2750};
-    p.slabCom = 2401;
-    p.slabOutline = {{{0, 0}, 0}, {{10000, 0}, 0}, {{10000, 8000}, 0}, {{0, 8000}, 0}};
+    p.slabs = {{2401, {{{0, 0}, 0}, {{10000, 0}, 0}, {{10000, 8000}, 0}, {{0, 8000}, 0}}}};
     p.doors = {
         {2601, 4, 2950, 900}, // bedroom - landing
         {2601, 4, 4750, 900}, // second bedroom - landing

@@ -66,7 +66,7 @@ TEST_F(SampleHouseTest, EveryEntityFitsTheProject)
         }
         e->close();
     }
-    EXPECT_EQ(perStorey, (std::map<int, int>{{1, 18}, {2, 18}}));
+    EXPECT_EQ(perStorey, (std::map<int, int>{{1, 19}, {2, 18}}));
     EXPECT_EQ(arcWalls, 1);
     EXPECT_EQ(lColumns, 2);
     EXPECT_EQ(doors, 6);
@@ -85,7 +85,7 @@ TEST_F(SampleHouseTest, HostDrawsEachStorey)
         size_t groups = 0;
         for (size_t at = text.find("<g class=\""); at != std::string::npos; at = text.find("<g class=\"", at + 1))
             ++groups;
-        EXPECT_EQ(groups, 18u) << storey;
+        EXPECT_EQ(groups, std::string(storey) == "1" ? 19u : 18u) << storey;
         EXPECT_NE(text.find("class=\"CVxAcWall\""), std::string::npos);
     }
 }
