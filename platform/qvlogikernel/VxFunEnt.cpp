@@ -53,30 +53,33 @@ int MoveSamePoints(AcArray<AcGePoint3d>& pts, double tol)
         tol = 0.0;
     // Cells of size tol (at least a tiny one, so exact repeats merge too):
     // a point within tol of a kept one lies in the same or a neighbouring
-    // cell.
+    // cell. Each cell heads a chain of the kept points in it.
     const double cell = std::max(tol, GePrecision::kMinTol);
     const auto cellOf = [cell](double v) { return static_cast<std::int64_t>(std::floor(v / cell)); };
-    struct Hash {
-        std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& k) const
-        {
-            return std::hash<std::int64_t>()(k.first * 73856093LL ^ k.second * 19349663LL);
-        }
+    const auto keyOf = [](std::int64_t cx, std::int64_t cy) {
+        std::uint64_t z = (static_cast<std::uint64_t>(cx) << 32) ^ static_cast<std::uint32_t>(cy);
+        z += 0x9e3779b97f4a7c15ULL; // splitmix64: well spread keys for the table
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
     };
-    std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<int>, Hash> grid;
+    std::unordered_map<std::uint64_t, int> head;
+    head.reserve(static_cast<std::size_t>(pts.length()) * 2);
+    std::vector<int> next;
+    next.reserve(static_cast<std::size_t>(pts.length()));
     AcArray<AcGePoint3d> kept;
     for (const AcGePoint3d& p : pts) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
             kept.append(p);
+            next.push_back(-1);
             continue;
         }
         const std::int64_t cx = cellOf(p.x), cy = cellOf(p.y);
         bool same = false;
         for (std::int64_t dx = -1; dx <= 1 && !same; ++dx)
             for (std::int64_t dy = -1; dy <= 1 && !same; ++dy) {
-                const auto it = grid.find({cx + dx, cy + dy});
-                if (it == grid.end())
-                    continue;
-                for (int k : it->second) {
+                const auto it = head.find(keyOf(cx + dx, cy + dy));
+                for (int k = it == head.end() ? -1 : it->second; k >= 0; k = next[static_cast<std::size_t>(k)]) {
                     const AcGePoint3d& q = kept[k];
                     if (std::hypot(p.x - q.x, p.y - q.y) <= tol) {
                         same = true;
@@ -86,7 +89,10 @@ int MoveSamePoints(AcArray<AcGePoint3d>& pts, double tol)
             }
         if (same)
             continue;
-        grid[{cx, cy}].push_back(kept.length());
+        const std::uint64_t key = keyOf(cx, cy);
+        const auto it = head.find(key);
+        next.push_back(it == head.end() ? -1 : it->second);
+        head[key] = kept.length();
         kept.append(p);
     }
     const int removed = pts.length() - kept.length();
