@@ -1,19 +1,10 @@
 #include "CDlgCreateFj.h"
 
 #include "DeResources.h"
+#include "DlgCreateFjFun.h"
 
 #include "common/DeConstants.h"
 #include "mfc/CDataExchange.h"
-
-namespace {
-
-void AddMode(CComboBox& combo, const CString& text, int mode)
-{
-    const int at = combo.AddString(text.GetString());
-    combo.SetItemData(at, static_cast<DWORD_PTR>(mode));
-}
-
-} // namespace
 
 CDlgCreateFj::CDlgCreateFj(CWnd* pParentWnd) : CDialog(kIddDlgCreateFj, pParentWnd) {}
 
@@ -22,15 +13,16 @@ CDlgCreateFj::~CDlgCreateFj() = default;
 BOOL CDlgCreateFj::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    AddMode(m_wallDeMode, DeConst::kWallLineModeInner, DeConst::kWallLineInner);
-    AddMode(m_wallDeMode, DeConst::kWallLineModeInnerWithBwc, DeConst::kWallLineInnerWithBwc);
+    AddComboItem(m_wallDeMode, DeConst::kWallLineModeInner, DeConst::kWallLineInner);
+    AddComboItem(m_wallDeMode, DeConst::kWallLineModeInnerWithBwc, DeConst::kWallLineInnerWithBwc);
     for (CComboBox* combo : {&m_floorMode, &m_ceilingMode}) {
-        AddMode(*combo, DeConst::kWallLineModeInner, DeConst::kWallLineInner);
-        AddMode(*combo, DeConst::kWallLineModeCentre, DeConst::kWallLineCentre);
+        AddComboItem(*combo, DeConst::kWallLineModeInner, DeConst::kWallLineInner);
+        AddComboItem(*combo, DeConst::kWallLineModeCentre, DeConst::kWallLineCentre);
     }
-    m_floorMode.SetCurSel(0);
-    m_ceilingMode.SetCurSel(0);
-    m_wallDeMode.SetCurSel(0);
+    // Mode 0 is the default of every list, wherever the list sorts it.
+    SelectComboItemOfData(m_floorMode, DeConst::kWallLineInner);
+    SelectComboItemOfData(m_ceilingMode, DeConst::kWallLineInner);
+    SelectComboItemOfData(m_wallDeMode, DeConst::kWallLineInner);
     return TRUE;
 }
 

@@ -1,6 +1,9 @@
 #include "DeModule.h"
 
+#include "CDlgGGZS.h"
+#include "CDlgLiangDe.h"
 #include "CDlgLiangVect.h"
+#include "CDlgPtCreate.h"
 #include "DeCommandTable.h"
 #include "DeResources.h"
 #include "DlgCreateFjFun.h"
@@ -61,7 +64,13 @@ void ReleaseModuleState()
     DeleteDecorateLogic();
 }
 
-void CloseDialogs() { CloseDlgCreateFj(); }
+void CloseDialogs()
+{
+    CloseDlgCreateFj();
+    CloseDlgGGZS();
+    CloseDlgPtCreate();
+    CloseDlgLiangDe();
+}
 
 // A failed registration leaves the module loaded without the preview: the
 // beam-side dialog then cannot be made (its DoModal fails), everything else

@@ -28,6 +28,37 @@ CDialogTemplate DlgCreateFjTemplate()
     return t;
 }
 
+// The point-creation options: the outline mode of floors and ceilings and
+// whether all boundaries are visible.
+CDialogTemplate DlgPtCreateTemplate()
+{
+    CDialogTemplate t(kIddDlgPtCreate, L"生成设置");
+    t.label(225, L"生成方式")
+        .comboList(207)
+        .checkBox(221, L"是否边界都可见")
+        .label(0, L"* 勾选上将可大大加快速度，但要求边界都可见");
+    return t;
+}
+
+// The offset of dry-hung wall finishes (no caption).
+CDialogTemplate DlgGGZSTemplate()
+{
+    CDialogTemplate t(kIddDlgGGZS, L"");
+    t.label(0, L"偏移尺寸").edit(218).label(0, L"(mm)");
+    return t;
+}
+
+// The range of beam finishes: two radios, each under its picture.
+CDialogTemplate DlgLiangDeTemplate()
+{
+    CDialogTemplate t(kIddDlgLiangDe, L"范围设置");
+    t.label(0, L"")  // bitmap 218, above radio 213
+        .label(0, L"") // bitmap 217, above radio 212
+        .radio(213, L"考虑梁顶", true)
+        .radio(212, L"不考虑梁顶");
+    return t;
+}
+
 // The beam sides: a section preview whose sides the user switches off.
 CDialogTemplate DlgLiangVectTemplate()
 {
@@ -73,6 +104,9 @@ void RegisterDeDialogTemplates()
     const HINSTANCE module = GetDeResourceHandle();
     AfxRegisterDialogTemplate(module, DlgCreateFjTemplate());
     AfxRegisterDialogTemplate(module, DlgLiangVectTemplate());
+    AfxRegisterDialogTemplate(module, DlgPtCreateTemplate());
+    AfxRegisterDialogTemplate(module, DlgGGZSTemplate());
+    AfxRegisterDialogTemplate(module, DlgLiangDeTemplate());
 }
 
 void PopResourceHandle() { acDocManagerPtr()->popResourceHandle(); }

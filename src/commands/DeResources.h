@@ -12,8 +12,14 @@
 
 // Dialog template ids of the module.
 enum EDeDialogId_T : UINT {
-    kIddDlgCreateFj = 204, // room options (modeless)
-    kIddDlgLiangVect = 219, // beam sides (modal)
+    kIddDlgBianXie = 203,      // tilt method (modal)
+    kIddDlgCreateFj = 204,     // room options (modeless)
+    kIddDlgAutoWallDe = 207,   // exterior wall finishes (modal)
+    kIddDlgLean = 208,         // tilt of a ceiling or roof (modal)
+    kIddDlgGGZS = 209,         // dry-hung offset (modeless)
+    kIddDlgPtCreate = 210,     // point-creation options (modeless)
+    kIddDlgLiangDe = 212,      // beam-finish range (modeless)
+    kIddDlgLiangVect = 219,    // beam sides (modal)
 };
 
 // The module's resource handle: the module instance its DLL entry was given

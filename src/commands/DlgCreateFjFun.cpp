@@ -1,56 +1,22 @@
 #include "DlgCreateFjFun.h"
-#include "common/Stamped.h"
 
 #include "CDlgCreateFj.h"
-#include "DeResources.h"
+#include "DeModelessDialog.h"
 
-#include "acad/AcApDocManager.h"
+#include "common/Stamped.h"
 #include "mfc/CComboBox.h"
-#include "vxarxbase/VxPrint.h"
-
-#include <new>
 
 namespace {
 
-const wchar_t kShowStamp[] = L"19/9/2008 14:29";
 const wchar_t kModesStamp[] = L"\n FILE:DlgCreateFj 31/3/2008 11:13";
 const wchar_t kModesReadStamp[] = L"\n FILE:DlgCreateFj 31/3/2008 11:15";
 const wchar_t kComboStamp[] = L"\n FILE:DlgCreateFj 31/3/2008 11:19";
 
-// The module-wide dialog; null until the first show and after a close.
-// Owned here: deleted by CloseDlgCreateFj.
-CDlgCreateFj* g_pDlgCreateFj = nullptr;
-
-// The dialog with its window, or null.
-CDlgCreateFj* LiveDialog()
+// The module-wide dialog.
+CDeModelessDialog<CDlgCreateFj>& Slot()
 {
-    return g_pDlgCreateFj && g_pDlgCreateFj->GetSafeHwnd() ? g_pDlgCreateFj : nullptr;
-}
-
-void ShowOrHide(CDlgCreateFj& dlg, int show) { dlg.ShowWindow(show == 1 ? SW_SHOW : SW_HIDE); }
-
-// Makes the dialog object and its window with the module's resources
-// current. 1 when the window exists afterwards.
-int CreateDialogWindow(int show)
-{
-    acDocManagerPtr()->pushResourceHandle(GetDeResourceHandle());
-    struct Pop {
-        ~Pop() { PopResourceHandle(); }
-    } pop;
-    CWnd* frame = acedGetAcadFrame();
-    if (!g_pDlgCreateFj) {
-        g_pDlgCreateFj = new (std::nothrow) CDlgCreateFj(nullptr);
-        if (!g_pDlgCreateFj) {
-            VxAcutPrintfErrMsg(L"\n%s\n", L"Unable to allocate a CDlgCreateFj.");
-            return 0;
-        }
-    }
-    if (!g_pDlgCreateFj->Create(kIddDlgCreateFj, frame)) {
-        VxAcutPrintfErrMsg(L"\n%s\n", L"不能创建对话框.");
-        return 0;
-    }
-    ShowOrHide(*g_pDlgCreateFj, show);
-    return 1;
+    static CDeModelessDialog<CDlgCreateFj> slot(kIddDlgCreateFj, L"Unable to allocate a CDlgCreateFj.");
+    return slot;
 }
 
 // The three reads, in order; stops at the first that fails.
@@ -66,39 +32,28 @@ int ReadModes(CDlgCreateFj& dlg, int& floorMode, int& ceilingMode, int& wallDeMo
 
 } // namespace
 
-int ShowDlgCreateFj(int show)
+int ShowDlgCreateFj(int show) { return Slot().Show(show); }
+
+int SetDlgCreateFjVisible(int show) { return Slot().SetVisible(show); }
+
+int CloseDlgCreateFj() { return Slot().Close(); }
+
+void AddComboItem(CComboBox& combo, const CString& text, int data)
 {
-    return DePubFun::Stamped(kShowStamp, [&]() -> int {
-        if (CDlgCreateFj* dlg = LiveDialog()) {
-            ShowOrHide(*dlg, show);
+    const int at = combo.AddString(text.GetString());
+    if (at >= 0)
+        combo.SetItemData(at, static_cast<DWORD_PTR>(data));
+}
+
+int SelectComboItemOfData(CComboBox& combo, int data)
+{
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        if (static_cast<int>(combo.GetItemData(i)) == data) {
+            combo.SetCurSel(i);
             return 1;
         }
-        return CreateDialogWindow(show);
-    });
-}
-
-int SetDlgCreateFjVisible(int show)
-{
-    return DePubFun::Stamped(kShowStamp, [&]() -> int {
-        CDlgCreateFj* dlg = LiveDialog();
-        if (!dlg)
-            return 0;
-        ShowOrHide(*dlg, show);
-        return 1;
-    });
-}
-
-int CloseDlgCreateFj()
-{
-    return DePubFun::Stamped(kShowStamp, [&]() -> int {
-        if (g_pDlgCreateFj) {
-            if (g_pDlgCreateFj->GetSafeHwnd())
-                g_pDlgCreateFj->DestroyWindow();
-            delete g_pDlgCreateFj;
-            g_pDlgCreateFj = nullptr;
-        }
-        return 1;
-    });
+    }
+    return 0;
 }
 
 int GetComboSelData(CComboBox& combo, int& data)
@@ -115,7 +70,7 @@ int GetComboSelData(CComboBox& combo, int& data)
 int GetDlgCreateFjModes(int& floorMode, int& ceilingMode, int& wallDeMode)
 {
     return DePubFun::Stamped(kModesStamp, [&]() -> int {
-        CDlgCreateFj* dlg = LiveDialog();
+        CDlgCreateFj* dlg = Slot().Live();
         if (!dlg)
             return 0;
         return ReadModes(*dlg, floorMode, ceilingMode, wallDeMode);
@@ -124,7 +79,7 @@ int GetDlgCreateFjModes(int& floorMode, int& ceilingMode, int& wallDeMode)
 
 int GetDlgCreateFjBoundVisible()
 {
-    CDlgCreateFj* dlg = LiveDialog();
+    CDlgCreateFj* dlg = Slot().Live();
     if (!dlg)
         return 0;
     dlg->UpdateData(TRUE);

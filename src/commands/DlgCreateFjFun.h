@@ -10,6 +10,7 @@
 #pragma once
 
 class CComboBox;
+class CString;
 
 // 1 show, anything else hide; creates the dialog on first use. 1, or 0 when
 // the dialog object or its window could not be made (reported on the
@@ -29,6 +30,14 @@ int GetDlgCreateFjModes(int& floorMode, int& ceilingMode, int& wallDeMode);
 // The state of check box 221 (1 checked) after taking the controls' values
 // into the dialog; 0 without the dialog.
 int GetDlgCreateFjBoundVisible();
+
+// Adds an item with its data to a combo box (at the place its sorting
+// gives it).
+void AddComboItem(CComboBox& combo, const CString& text, int data);
+// Selects the first item whose data is data; 1, or 0 (selection unchanged)
+// when no item has it. The option dialogs select their default mode this
+// way, so the default does not depend on how the list sorts its texts.
+int SelectComboItemOfData(CComboBox& combo, int data);
 
 // The selected item's data of a combo box: 1 and data. 0 with data
 // untouched when nothing is selected, or after printing the stamp when an

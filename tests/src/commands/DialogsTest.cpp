@@ -2,6 +2,9 @@
 // mode and check, changed by the user between prompts; the beam-side
 // dialog's side text; the resource handle balanced around both.
 #include "commands/CDlgCreateFj.h"
+#include "commands/CDlgGGZS.h"
+#include "commands/CDlgLiangDe.h"
+#include "commands/CDlgPtCreate.h"
 #include "commands/CDlgLiangVect.h"
 #include "commands/CShowDlgCreateFj.h"
 #include "commands/DeResources.h"
@@ -151,6 +154,142 @@ TEST_F(Dialogs, MissingTemplateIsReportedAndTheDialogCountsAsAbsent)
     RegisterDeDialogTemplates();
     EXPECT_EQ(1, ShowDlgCreateFj(1)); // the kept object gets its window now
     EXPECT_TRUE(Visible());
+}
+
+// ---- the other option dialogs -------------------------------------------------------------
+
+class OptionDialogs : public Dialogs {
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(1, CloseDlgPtCreate());
+        EXPECT_EQ(1, CloseDlgGGZS());
+        EXPECT_EQ(1, CloseDlgLiangDe());
+        Dialogs::TearDown();
+    }
+    static CDialog* Live(UINT idd) { return static_cast<CDialog*>(AfxFindLiveDialog(idd)); }
+    static bool Shown(UINT idd) { return Live(idd) && Live(idd)->IsWindowVisible(); }
+    static void Act(UINT idd, const CDialogAnswer& a) { ASSERT_TRUE(Live(idd)->RunUserActions(a.actions)); }
+};
+
+TEST_F(OptionDialogs, BeforeTheFirstShowReadsAreNeutralAndNothingIsMade)
+{
+    EXPECT_EQ(0, GetDlgPtCreateMode());
+    EXPECT_EQ(0, GetDlgPtCreateBoundVisible());
+    ShowDlgPtCreateModeRow(SW_HIDE);
+    EXPECT_EQ(0.0, GetDlgGGZSOffset());
+    EXPECT_EQ(1, GetDlgLiangDeBeamTop());
+    struct Row {
+        UINT idd;
+        int (*setVisible)(int);
+        int (*close)();
+    } rows[] = {{kIddDlgPtCreate, SetDlgPtCreateVisible, CloseDlgPtCreate},
+                {kIddDlgGGZS, SetDlgGGZSVisible, CloseDlgGGZS},
+                {kIddDlgLiangDe, SetDlgLiangDeVisible, CloseDlgLiangDe}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(0, r.setVisible(0)) << r.idd;
+        EXPECT_EQ(1, r.close()) << r.idd;
+        EXPECT_EQ(nullptr, AfxFindLiveDialog(r.idd)) << r.idd;
+    }
+}
+
+TEST_F(OptionDialogs, AFreshDialogHasItsDefaultsAndShowZeroMakesItHidden)
+{
+    struct Row {
+        UINT idd;
+        int (*show)(int);
+        const wchar_t* caption;
+    } rows[] = {{kIddDlgPtCreate, ShowDlgPtCreate, L"生成设置"},
+                {kIddDlgGGZS, ShowDlgGGZS, L""},
+                {kIddDlgLiangDe, ShowDlgLiangDe, L"范围设置"},
+                {kIddDlgCreateFj, ShowDlgCreateFj, L"选项"}};
+    for (const Row& r : rows) {
+        ASSERT_EQ(1, r.show(0)) << r.idd;
+        ASSERT_NE(nullptr, Live(r.idd));
+        EXPECT_FALSE(Shown(r.idd)) << r.idd;
+        CString caption;
+        Live(r.idd)->GetWindowText(caption);
+        EXPECT_EQ(CString(r.caption), caption);
+        EXPECT_EQ(1, r.show(1));
+        EXPECT_TRUE(Shown(r.idd));
+    }
+    // Mode 0 is the default on every machine, whatever the lists' order.
+    int f = -3, c = -3, w = -3;
+    EXPECT_EQ(1, GetDlgCreateFjModes(f, c, w));
+    EXPECT_EQ(0, f + c + w);
+    EXPECT_EQ(0, GetDlgPtCreateMode());
+    EXPECT_EQ(1, GetDlgPtCreateBoundVisible());
+    EXPECT_EQ(300.0, GetDlgGGZSOffset());
+    EXPECT_EQ(CString(L"300.0"), GetDlgGGZSOffsetText());
+    EXPECT_EQ(1, GetDlgLiangDeBeamTop());
+    EXPECT_EQ(0, acDocManagerPtr()->depth());
+}
+
+TEST_F(OptionDialogs, UserSettingsSurviveAHideAndASecondShow)
+{
+    ASSERT_EQ(1, ShowDlgPtCreate(1));
+    ASSERT_EQ(1, ShowDlgLiangDe(1));
+    Act(kIddDlgPtCreate, CDialogAnswer().set(207, L"@2").set(221, L"0"));
+    Act(kIddDlgLiangDe, CDialogAnswer().set(212, L"1"));
+    EXPECT_EQ(1, SetDlgPtCreateVisible(0));
+    EXPECT_EQ(1, SetDlgLiangDeVisible(0));
+    EXPECT_EQ(1, ShowDlgPtCreate(1));
+    EXPECT_EQ(2, GetDlgPtCreateMode()) << "the mode is read without touching the controls";
+    EXPECT_EQ(0, GetDlgPtCreateBoundVisible());
+    EXPECT_EQ(0, GetDlgLiangDeBeamTop()) << "the other radio unticks 213";
+
+    // The mode row hides and shows label 225 and list 207.
+    ShowDlgPtCreateModeRow(SW_HIDE);
+    EXPECT_FALSE(Live(kIddDlgPtCreate)->GetDlgItem(225)->IsWindowVisible());
+    EXPECT_FALSE(Live(kIddDlgPtCreate)->GetDlgItem(207)->IsWindowVisible());
+    ShowDlgPtCreateModeRow(SW_SHOW);
+    EXPECT_TRUE(Live(kIddDlgPtCreate)->GetDlgItem(207)->IsWindowVisible());
+}
+
+TEST_F(OptionDialogs, OffsetTextsAreCheckedAsTypedAndReadAsTheirLeadingNumber)
+{
+    ASSERT_EQ(1, ShowDlgGGZS(1));
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* box; // null: none
+        double offset;
+    } cases[] = {
+        {L"-5", L"偏移尺寸小于零！请输入大于零的数值。", -5.0},
+        {L"abc", L"偏移尺寸非数值!请输入数字", 0.0},
+        {L"12abc", L"偏移尺寸非数值!请输入数字", 12.0},
+        {L"0", nullptr, 0.0},
+        {L"250.5", nullptr, 250.5},
+    };
+    for (const Case& c : cases) {
+        AcEdInputService::instance().reset();
+        Act(kIddDlgGGZS, CDialogAnswer().set(218, c.text));
+        const auto& boxes = AcEdInputService::instance().messageBoxes();
+        if (c.box) {
+            ASSERT_EQ(1u, boxes.size()) << CString(c.text).ToUtf8();
+            EXPECT_EQ(CString(c.box), boxes[0].text);
+            EXPECT_EQ(CString(), boxes[0].caption);
+            EXPECT_EQ(static_cast<UINT>(MB_OK), boxes[0].type);
+        } else {
+            EXPECT_TRUE(boxes.empty()) << CString(c.text).ToUtf8();
+        }
+        EXPECT_EQ(c.offset, GetDlgGGZSOffset()) << CString(c.text).ToUtf8();
+        EXPECT_EQ(CString(c.text), GetDlgGGZSOffsetText()) << "the text stays as typed";
+    }
+}
+
+TEST_F(OptionDialogs, ADialogWhoseWindowCannotBeMadeIsAbsent)
+{
+    AfxUnregisterDialogTemplates(GetDeResourceHandle());
+    EXPECT_EQ(0, ShowDlgPtCreate(1));
+    EXPECT_EQ(0, ShowDlgGGZS(1));
+    EXPECT_NE(CommandLine().find(L"不能创建对话框."), std::wstring::npos);
+    EXPECT_EQ(0, SetDlgPtCreateVisible(1)) << "no dialog kept without its window";
+    EXPECT_EQ(0, GetDlgPtCreateBoundVisible());
+    EXPECT_EQ(0.0, GetDlgGGZSOffset());
+    EXPECT_EQ(0, acDocManagerPtr()->depth());
+    RegisterDeDialogTemplates();
+    EXPECT_EQ(1, ShowDlgPtCreate(1));
+    EXPECT_EQ(1, GetDlgPtCreateBoundVisible());
 }
 
 // ---- the beam-side dialog --------------------------------------------------------------

@@ -5,6 +5,9 @@
 #include "commands/DeModule.h"
 #include "commands/DeResources.h"
 #include "commands/DerocateCmd.h"
+#include "commands/CDlgGGZS.h"
+#include "commands/CDlgLiangDe.h"
+#include "commands/CDlgPtCreate.h"
 #include "commands/DlgCreateFjFun.h"
 #include "logic/DecorateLogic.h"
 #include "support/TestProject.h"
@@ -263,6 +266,9 @@ TEST_F(ModuleTest, LoadUnloadAndLoadAgainRegisterEverythingOnceAndWithdrawIt)
 
         // State made by a command goes with the unload.
         ASSERT_EQ(1, ShowDlgCreateFj(0));
+        ASSERT_EQ(1, ShowDlgPtCreate(0));
+        ASSERT_EQ(1, ShowDlgGGZS(0));
+        ASSERT_EQ(1, ShowDlgLiangDe(0));
         CDecorateLogic::Instance()->SetSelectMode(0);
 
         table.unloadAll();
@@ -273,7 +279,10 @@ TEST_F(ModuleTest, LoadUnloadAndLoadAgainRegisterEverythingOnceAndWithdrawIt)
         EXPECT_EQ(nullptr, SubCallBack::g_pGetDingbgFromAttachEnt);
         EXPECT_EQ(nullptr, DePubFun::GetAskLiangSidesHook());
         EXPECT_FALSE(AfxIsWindowClassRegistered(L"CVectorView"));
-        EXPECT_EQ(0, SetDlgCreateFjVisible(1)) << "the dialog was closed";
+        EXPECT_EQ(0, SetDlgCreateFjVisible(1)) << "the dialogs were closed";
+        EXPECT_EQ(0, SetDlgPtCreateVisible(1));
+        EXPECT_EQ(0, SetDlgGGZSVisible(1));
+        EXPECT_EQ(0, SetDlgLiangDeVisible(1));
         EXPECT_EQ(0, vxcommon::CModuleTracker::Depth());
 
         CString error;
