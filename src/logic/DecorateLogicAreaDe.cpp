@@ -82,40 +82,46 @@ int CDecorateLogic::CreateRoofOfEnt(AcDbObjectId outline, AcArray<AcDbObjectId>&
     return CopyDrawnOutline(outline, copy) ? CreateRoofOfPoly(copy, ids) : 0;
 }
 
-int CDecorateLogic::CreateFloorOfPoly(AcDbPolyline& outline, AcArray<AcDbObjectId>& ids)
+namespace {
+
+// One free-drawn finish of the current component made by create on the
+// outline, then the existing duplicates of its kind erased (same storey,
+// outline and elevation). The floor is listed before the check, the
+// ceiling and the roof after it; either way it is in ids.
+template <class Create>
+int FinishOfPoly(CDecorateLogic& logic, int kind, bool listFirst, AcArray<AcDbObjectId>& ids, Create create)
 {
     const int comId = CurrentComId();
     AcDbObjectId id;
-    if (!comId || !CreateFloorEnt(comId, outline, id, 0))
+    if (!comId || !create(comId, id))
         return 0;
     DePubFun::SetFreedomDrawOfEnt(id, 1);
-    ids.append(id);
-    RemoveSameAreaDeOfEnt(kFloorKind, id, kCheckElev, kEraseExisting);
+    if (listFirst)
+        ids.append(id);
+    logic.RemoveSameAreaDeOfEnt(kind, id, kCheckElev, kEraseExisting);
+    if (!listFirst)
+        ids.append(id);
     return 1;
+}
+
+} // namespace
+
+int CDecorateLogic::CreateFloorOfPoly(AcDbPolyline& outline, AcArray<AcDbObjectId>& ids)
+{
+    return FinishOfPoly(*this, kFloorKind, true, ids,
+                        [&](int comId, AcDbObjectId& id) { return CreateFloorEnt(comId, outline, id, 0); });
 }
 
 int CDecorateLogic::CreateCeilingOfPoly(AcDbPolyline& outline, AcArray<AcDbObjectId>& ids)
 {
-    const int comId = CurrentComId();
-    AcDbObjectId id;
-    if (!comId || !CreateCeilingEnt(comId, outline, id))
-        return 0;
-    DePubFun::SetFreedomDrawOfEnt(id, 1);
-    RemoveSameAreaDeOfEnt(kCeilingKind, id, kCheckElev, kEraseExisting);
-    ids.append(id);
-    return 1;
+    return FinishOfPoly(*this, kCeilingKind, false, ids,
+                        [&](int comId, AcDbObjectId& id) { return CreateCeilingEnt(comId, outline, id); });
 }
 
 int CDecorateLogic::CreateRoofOfPoly(AcDbPolyline& outline, AcArray<AcDbObjectId>& ids)
 {
-    const int comId = CurrentComId();
-    AcDbObjectId id;
-    if (!comId || !CreateRoofEnt(comId, outline, id, 0))
-        return 0;
-    DePubFun::SetFreedomDrawOfEnt(id, 1);
-    RemoveSameAreaDeOfEnt(kRoofKind, id, kCheckElev, kEraseExisting);
-    ids.append(id);
-    return 1;
+    return FinishOfPoly(*this, kRoofKind, false, ids,
+                        [&](int comId, AcDbObjectId& id) { return CreateRoofEnt(comId, outline, id, 0); });
 }
 
 // ---- finishes on slabs -------------------------------------------------------------
@@ -137,46 +143,41 @@ CArray<CGeArea> AreasOfSlab(const AcDbObjectId& slab, bool split, const AcDbObje
     return areas;
 }
 
+// The finishes of all slabs by create (ceilings or roofs of areas), then
+// the existing duplicates of the kind erased whatever their elevation.
+int FinishesOfBans(CDecorateLogic& logic, int kind, const AcArray<AcDbObjectId>& slabs, int splitByOuterWalls,
+                   AcArray<AcDbObjectId>& ids,
+                   void (CDecorateLogic::*create)(int, const CArray<CGeArea>&, AcDbObjectId, AcArray<AcDbObjectId>&))
+{
+    const int comId = CurrentComId();
+    if (!comId)
+        return 0;
+    AcDbObjectIdArray outlines;
+    if (splitByOuterWalls)
+        WallExport::GetWQWBX(nullptr, outlines);
+    AcArray<AcDbObjectId> made;
+    for (const AcDbObjectId& slab : slabs) {
+        AcArray<AcDbObjectId> pieces;
+        (logic.*create)(comId, AreasOfSlab(slab, splitByOuterWalls != 0, outlines), slab, pieces);
+        made.append(pieces);
+    }
+    logic.RemoveSameAreaDe(kind, made, kAnyElev, kEraseExisting);
+    ids.append(made);
+    return 1;
+}
+
 } // namespace
 
 int CDecorateLogic::CreateCeilingsOfBans(const AcArray<AcDbObjectId>& slabs, int splitByOuterWalls,
                                          AcArray<AcDbObjectId>& ids)
 {
-    const int comId = CurrentComId();
-    if (!comId)
-        return 0;
-    AcDbObjectIdArray outlines;
-    if (splitByOuterWalls)
-        WallExport::GetWQWBX(nullptr, outlines);
-    AcArray<AcDbObjectId> made;
-    for (const AcDbObjectId& slab : slabs) {
-        AcArray<AcDbObjectId> pieces;
-        CreateCeilingsOfAreas(comId, AreasOfSlab(slab, splitByOuterWalls != 0, outlines), slab, pieces);
-        made.append(pieces);
-    }
-    RemoveSameAreaDe(kCeilingKind, made, kAnyElev, kEraseExisting);
-    ids.append(made);
-    return 1;
+    return FinishesOfBans(*this, kCeilingKind, slabs, splitByOuterWalls, ids, &CDecorateLogic::CreateCeilingsOfAreas);
 }
 
 int CDecorateLogic::CreateRoofsOfBans(const AcArray<AcDbObjectId>& slabs, int splitByOuterWalls,
                                       AcArray<AcDbObjectId>& ids)
 {
-    const int comId = CurrentComId();
-    if (!comId)
-        return 0;
-    AcDbObjectIdArray outlines;
-    if (splitByOuterWalls)
-        WallExport::GetWQWBX(nullptr, outlines);
-    AcArray<AcDbObjectId> made;
-    for (const AcDbObjectId& slab : slabs) {
-        AcArray<AcDbObjectId> pieces;
-        CreateRoofsOfAreas(comId, AreasOfSlab(slab, splitByOuterWalls != 0, outlines), slab, pieces);
-        made.append(pieces);
-    }
-    RemoveSameAreaDe(kRoofKind, made, kAnyElev, kEraseExisting);
-    ids.append(made);
-    return 1;
+    return FinishesOfBans(*this, kRoofKind, slabs, splitByOuterWalls, ids, &CDecorateLogic::CreateRoofsOfAreas);
 }
 
 // ---- floors in openings ------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "ops/DeOpSingletons.h"
 
 #include "DrawingSummary.h"
+#include "commands/CDerocateHIM.h"
 #include "StoreyPicture.h"
 #include "common/DePubFun.h"
 #include "common/DeRelationRecords.h"
@@ -30,7 +31,6 @@
 #include "vxacentbase/CVxAcCeiling.h"
 #include "vxacentbase/CVxAcWallJoints.h"
 #include "vxacentbase/VxAcEntInit.h"
-#include "vxarxbase/VxUserInput.h"
 #include "vxcadbase/CGeArea.h"
 #include "support/TestDrawing.h"
 #include "support/TestProject.h"
@@ -127,7 +127,7 @@ TEST_F(SampleHouseAreaFinishesTest, FinishesShowInTheSummaryAndThePictures)
     AcArray<AcDbObjectId> floors, ceilings;
     AcArray<AcDbObjectId> bathroom;
     AcGePoint3d pt;
-    for (int room = 0; VxFun::cad::VxAcedGetPoint(L"\n 请选择区域内一点:", pt) == RTNORM; ++room) {
+    for (int room = 0; CDerocateHIM::Instance()->GetPtInArea(pt, 0) == RTNORM; ++room) {
         ASSERT_LT(room, 3);
         AcDbObjectId floor;
         ASSERT_EQ(1, Logic().DrawFloorAround(pt, 0, floorComs[room], floor));

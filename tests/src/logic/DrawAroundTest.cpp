@@ -1,9 +1,11 @@
 // Floors, ceilings and roofs at a picked point, as a user meets them: the
-// point is picked at the prompt of the point commands from a script of
-// answers, then the finish is made around it. Box room, slabs above it,
+// point is picked through the module's input service (its prompt, and its
+// refusal of a point in a wall) from a script of answers, then the finish
+// is made around it. Box room, slabs above it,
 // a region closed by drawn lines and a beam, a pick outside every region.
 #include "AreaDeTestSupport.h"
 
+#include "commands/CDerocateHIM.h"
 #include "common/DePubFun.h"
 #include "common/DeRelationRecords.h"
 #include "acad/AcEdInputService.h"
@@ -47,7 +49,7 @@ protected:
         EXPECT_TRUE(Input().pushScript(script, error)) << error;
         int picked = 0;
         AcGePoint3d pt;
-        while (VxFun::cad::VxAcedGetPoint(kPickPrompt, pt) == RTNORM) {
+        while (CDerocateHIM::Instance()->GetPtInArea(pt, 0) == RTNORM) {
             ++picked;
             make(pt);
         }
@@ -97,6 +99,21 @@ TEST_F(DrawAroundTest, FloorsOnInnerFacesOrCentreLines)
     ASSERT_EQ(3u, history.size());
     EXPECT_EQ(CString(kPickPrompt), history[0].prompt);
     EXPECT_EQ(RTCAN, history[2].status);
+}
+
+// A point in a wall is refused by the pick and asked again; the floor is
+// made at the next point.
+TEST_F(DrawAroundTest, PointInAWallIsAskedAgain)
+{
+    AddBoxWalls(0, 0, 6000, 4000);
+    AcDbObjectId floor;
+    EXPECT_EQ(1, Session({L"point 3000,50", L"point 3000,2000"}, [&](const AcGePoint3d& pt) {
+        ASSERT_EQ(1, Logic().DrawFloorAround(pt, 0, 702, floor));
+    }));
+    ASSERT_EQ(1u, Input().messageBoxes().size());
+    EXPECT_EQ(CString(L"点在墙或柱内，请重新选择!"), Input().messageBoxes()[0].text);
+    ExpectOutline(floor, Rect(120, 120, 5880, 3880));
+    EXPECT_EQ(1, LiveOf<CVxAcFloor>().length());
 }
 
 // A roof always follows the inner faces.
