@@ -11,6 +11,7 @@
 #include "vxacentbase/CVxAcEntity.h"
 #include "vxacentbase/CVxAcFloor.h"
 #include "vxacentbase/CVxAcOneLineEnt.h"
+#include "vxacentbase/CVxAcPoleDerocate.h"
 #include "vxacentbase/CVxAcRoof.h"
 #include "vxacentbase/CVxAcRoom.h"
 #include "vxacentbase/CVxAcWall.h"
@@ -108,6 +109,17 @@ int GetWallBoundActual(const AcDbObjectId& wall, AcDbPolyline& outline)
 {
     return WithOpen<CVxAcWall>(wall, AcDb::kForRead, kUnit, 0,
                                [&](const CVxAcWall& w) { return w.GetBoundActual(outline); });
+}
+
+int GetVectorOutOfDe(const AcDbObjectId& id, AcGeVector3d& vector)
+{
+    vector = AcGeVector3d(0.0, 1.0, 0.0);
+    return WithOpen<CVxAcOneLineEnt>(id, AcDb::kForRead, kUnit, 0, [&](const CVxAcOneLineEnt& de) {
+        if (!CVxAcBwc::cast(&de) && !CVxAcWallDerocate::cast(&de) && !CVxAcPoleDerocate::cast(&de))
+            return 0;
+        vector = de.GetVectorOut();
+        return 1;
+    });
 }
 
 double GetPolylineStartWidth(const AcDbObjectId& poly)

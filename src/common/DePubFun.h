@@ -46,6 +46,11 @@ double GetWallThickness(const AcDbObjectId& wall);
 // The wall's actual outline and that call's result; 0 when the id does not
 // open as a wall.
 int GetWallBoundActual(const AcDbObjectId& wall, AcDbPolyline& outline);
+// The outward vector (the finish's outer side, right of its base line) of
+// an insulation layer, a wall finish (skirting and wainscot included) or a
+// column finish; vector is +Y until then. 1 when read; 0 (vector +Y) when
+// the id does not open or is a line entity of another kind.
+int GetVectorOutOfDe(const AcDbObjectId& id, AcGeVector3d& vector);
 // Start width at vertex 0; 0.0 when the id does not open as a polyline or
 // it has no vertex.
 double GetPolylineStartWidth(const AcDbObjectId& poly);

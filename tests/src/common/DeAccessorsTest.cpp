@@ -5,6 +5,8 @@
 #include "modelwall/CWallReDe.h"
 #include "qvlogikernel/PoleReDe.h"
 
+#include "vxacentbase/CVxAcLiangDerocate.h"
+
 #include "acdb/AcDbLine.h"
 #include "acdb/AcDbPolyline.h"
 
@@ -64,6 +66,36 @@ TEST_F(Accessors, ComIdAndMeasures)
     EXPECT_DOUBLE_EQ(GetPolylineStartWidth(Add(pl)), 35.0);
     EXPECT_DOUBLE_EQ(GetPolylineStartWidth(Add(new AcDbPolyline())), 0.0); // no vertex
     EXPECT_DOUBLE_EQ(GetPolylineStartWidth(wall), 0.0);
+}
+
+// The outer side of the three line finishes that have one; +Y otherwise.
+TEST_F(Accessors, GetVectorOutOfDe)
+{
+    const auto line = [&](CVxAcOneLineEnt* de) {
+        de->setStartPoint({0, 0, 0});
+        de->setEndPoint({1000, 0, 0});
+        return Add(de);
+    };
+    const AcGeVector3d right(0, -1, 0), up(0, 1, 0);
+    const struct {
+        const char* name;
+        AcDbObjectId id;
+        int result;
+        AcGeVector3d vector;
+    } cases[] = {
+        {"insulation", line(new CVxAcBwc()), 1, right},
+        {"wall finish", line(new CVxAcWallDerocate()), 1, right},
+        {"column finish", line(new CVxAcPoleDerocate()), 1, right},
+        {"beam finish", line(new CVxAcLiangDerocate()), 0, up},
+        {"wall", AddWall(240.0), 0, up},
+        {"null id", AcDbObjectId(), 0, up},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcGeVector3d v(5, 5, 5);
+        EXPECT_EQ(c.result, GetVectorOutOfDe(c.id, v));
+        EXPECT_TRUE(v.isEqualTo(c.vector));
+    }
 }
 
 TEST_F(Accessors, ReverseLineDe)
