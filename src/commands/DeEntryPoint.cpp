@@ -33,29 +33,9 @@ bool g_loaded = false;
 
 // ---- the steps of the registration table ------------------------------------
 
-void RegisterOperations()
-{
-    GetFloorOp();   // 9
-    GetCeilingOp(); // 8
-    GetRoofOp();    // 7
-    GetRoomOp();    // 10
-    GetBwcOp();     // 11
-    GetWallDeOp();  // 5
-    GetPoleDeOp();  // 6
-    GetLiangDeOp(); // 87
-}
-
-void ReleaseOperations()
-{
-    ReleaseFloorOp();
-    ReleaseCeilingOp();
-    ReleaseRoofOp();
-    ReleaseRoomOp();
-    ReleaseBwcOp();
-    ReleaseWallDeOp();
-    ReleasePoleDeOp();
-    ReleaseLiangDeOp();
-}
+// The eight finish operations in their load order (DeOpSingletons.h).
+void RegisterOperations() { CreateDeOps(); }
+void ReleaseOperations() { ReleaseDeOps(); }
 
 // The module's state made on first use by commands.
 void ReleaseModuleState()
