@@ -12,6 +12,14 @@ namespace {
 
 std::string point(double x, double y) { return SvgWorldDraw::number(x) + "," + SvgWorldDraw::number(-y); }
 
+void addExtents(AcDbExtents& into, const AcDbExtents& from)
+{
+    if (!from.isEmpty()) {
+        into.addPoint(from.minPoint());
+        into.addPoint(from.maxPoint());
+    }
+}
+
 // A coordinate or length the picture can show: finite and within the range
 // the geometry serves.
 bool inRange(double v) { return std::isfinite(v) && std::fabs(v) <= GePrecision::kMaxCoord; }
@@ -157,10 +165,7 @@ void SvgWorldDraw::endEntity()
               (broken ? " data-linetype=\"" + escapeXml(m_style.linetype) + "\"" : std::string()) + ">\n";
     m_body += m_entityBody;
     m_body += "</g>\n";
-    if (!m_entityExtents.isEmpty()) {
-        m_extents.addPoint(m_entityExtents.minPoint());
-        m_extents.addPoint(m_entityExtents.maxPoint());
-    }
+    addExtents(m_extents, m_entityExtents);
     if (broken)
         m_linetypes.insert(m_style.linetype);
     m_primitives += m_entityPrimitives;
@@ -174,10 +179,7 @@ void SvgWorldDraw::add(const std::string& element, const AcDbExtents& extents, b
         if (!m_entityDrawable)
             return;
         m_entityBody += element;
-        if (!extents.isEmpty()) {
-            m_entityExtents.addPoint(extents.minPoint());
-            m_entityExtents.addPoint(extents.maxPoint());
-        }
+        addExtents(m_entityExtents, extents);
         ++m_entityPrimitives;
         return;
     }
@@ -186,10 +188,7 @@ void SvgWorldDraw::add(const std::string& element, const AcDbExtents& extents, b
         return;
     }
     m_body += element;
-    if (!extents.isEmpty()) {
-        m_extents.addPoint(extents.minPoint());
-        m_extents.addPoint(extents.maxPoint());
-    }
+    addExtents(m_extents, extents);
     ++m_primitives;
 }
 
