@@ -3,6 +3,7 @@
 #include "DeAreaSlabCut.h"
 
 #include "common/DeBGFun.h"
+#include "common/IsEntOfClass.h"
 #include "common/Stamped.h"
 #include "common/TVxAcDbOpenAcTion.h"
 #include "common/WithOpen.h"
@@ -15,6 +16,7 @@
 #include "vxacentbase/CVxAcAreaEnt.h"
 #include "vxacentbase/CVxAcCeiling.h"
 #include "vxacentbase/CVxAcEntity.h"
+#include "vxacentbase/CVxAcRoof.h"
 #include "vxarxbase/VxFunObject.h"
 #include "vxarxbase/VxPrint.h"
 #include "vxcadbase/CGeoPlan.h"
@@ -133,6 +135,13 @@ int CDecorateAreaOp::BreakImp(const AcDbObjectId& id, const AcDbObjectIdArray& b
         }
         return DeOp::CutAreaDeBySlabs(id, breakers, newIds);
     });
+}
+
+int CDecorateAreaOp::TestCeilingOrRoof(const AcDbObjectId& id)
+{
+    if (VxFun::ent::IsObjectValid(id) && !IsEntOfClass<CVxAcCeiling>(id))
+        IsEntOfClass<CVxAcRoof>(id);
+    return 0;
 }
 
 int CDecorateAreaOp::UpdateXDataToEntImp(const AcDbObjectId&) { return 1; }

@@ -38,6 +38,10 @@ public:
     // area finish, gives 0 and changes nothing. tilted is not read.
     int SetBGPlane(const AcDbObjectId& id, int tilted, const AcArray<AcGePoint3d>& points) override;
 
+    // Tells a ceiling from a roof (IsEntOfClass) and answers 0 either way;
+    // no command relies on more.
+    int TestCeilingOrRoof(const AcDbObjectId& id);
+
 protected:
     // The elevation text: the plane's elevation plus the component's
     // display offset (ZQPubFun::GetBGModeFromComId; none in mode 0), three

@@ -5,12 +5,14 @@
 #include "DeOpsTestSupport.h"
 
 #include "common/DeBGFun.h"
+#include "ops/CGjCeilingOp.h"
 #include "qvlogikernel/VxFunGeo.h"
 #include "vxarxbase/VxFunObject.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -145,6 +147,25 @@ TEST_F(DeAreaOpsTest, PlaneAndComponentSlotsGoThroughTheAreaRecord)
     EXPECT_EQ(0, op->SetEntComId(AcDbObjectId(), 710));
     EXPECT_EQ(0, op->SetEntComId(ceiling, -7)) << "the entity refuses";
     EXPECT_EQ(1, op->UpdateXDataToEnt(ceiling));
+    for (const AcDbObjectId& id : {ceiling, AddArea<CVxAcRoof>(0, 0, 10, 10, 711), AcDbObjectId()})
+        EXPECT_EQ(0, dynamic_cast<CDecorateAreaOp*>(op)->TestCeilingOrRoof(id));
+}
+
+// An operation whose plane read throws, as an unexpected failure below the
+// size text would.
+class CThrowingCeilingOp : public CGjCeilingOp {
+public:
+    int GetBGPlane(const AcDbObjectId&, int&, AcArray<AcGePoint3d>&) override { throw std::runtime_error("plane"); }
+};
+
+TEST_F(DeAreaOpsTest, AnUnexpectedFailureInTheSizeTextPrintsItsStampAndAnswersZero)
+{
+    CThrowingCeilingOp op;
+    CGjOp& kernelView = op;
+    CString text = L"kept";
+    EXPECT_EQ(0, kernelView.GetCcxsInfo(AddArea<CVxAcCeiling>(0, 0, 10, 10, 710), text));
+    EXPECT_EQ(CString(L"kept"), text);
+    EXPECT_EQ(CString(L"\n FILE:DeOp 5/5/2008 11:26"), CommandLine());
 }
 
 // ---- the cut by slabs (fixture F6: slab W over the west, slab E over the east) ------
