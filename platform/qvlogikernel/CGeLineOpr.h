@@ -34,11 +34,13 @@
 #include "acdb/AcDbObjectId.h"
 #include "acge/AcGePoint3d.h"
 #include "mfc/CArray.h"
+#include "mfc/CString.h"
 #include "vxcadbase/CGeArea.h"
 #include "vxcadbase/CGeBorder.h"
 
 #include <map>
 
+class AcDbDatabase;
 class AcDbPolyline;
 
 class CGeLineOpr {
@@ -170,6 +172,12 @@ public:
     // ids are appended to ids. They are temporaries: the caller erases them.
     // Returns the number of edges made (0 when there is no outline).
     int ExplodeToLineAndArc(const AcDbObjectId& id, AcArray<AcDbObjectId>& ids) const;
+    // One line or arc entity per border, in order, added to db on layer
+    // (empty: the default layer); ids appended. All or none: when one
+    // cannot be added, those added are erased and 0 is returned; else the
+    // number added.
+    int AddBorderEntities(AcDbDatabase* db, const CArray<CGeBorder>& borders, const CString& layer,
+                          AcArray<AcDbObjectId>& ids) const;
 
 private:
     CGeLineOpr() = default;

@@ -33,13 +33,34 @@ std::unique_ptr<AcDbEntity> EdgeEntity(const CGeBorder& edge)
 
 } // namespace
 
+int CGeLineOpr::AddBorderEntities(AcDbDatabase* db, const CArray<CGeBorder>& borders, const CString& layer,
+                                  AcArray<AcDbObjectId>& ids) const
+{
+    if (!db)
+        return 0;
+    const int first = ids.length();
+    for (int i = 0; i < borders.GetSize(); ++i) {
+        std::unique_ptr<AcDbEntity> ent = EdgeEntity(borders[i]);
+        if (!layer.IsEmpty())
+            ent->setLayer(layer.GetString());
+        AcDbObjectId edgeId;
+        if (db->appendToModelSpace(ent.get(), edgeId) != Acad::eOk) {
+            // A partial list would shift every later index: none at all.
+            for (int k = first; k < ids.length(); ++k)
+                VxFun::ent::Erase(ids[k]);
+            ids.setLogicalLength(first);
+            return 0;
+        }
+        ent.release()->close();
+        ids.append(edgeId);
+    }
+    return ids.length() - first;
+}
+
 int CGeLineOpr::ExplodeToLineAndArc(const AcDbObjectId& id, AcArray<AcDbObjectId>& ids) const
 {
     AcDbPolyline outline;
     if (!VxFun::GetPoly(id, outline) || outline.numVerts() < 2)
-        return 0;
-    AcDbDatabase* db = id.database();
-    if (!db)
         return 0;
     CString layer;
     {
@@ -49,32 +70,18 @@ int CGeLineOpr::ExplodeToLineAndArc(const AcDbObjectId& id, AcArray<AcDbObjectId
             ent->close();
         }
     }
+    // A null edge is made too, so the index of an edge is its index in the
+    // outline (the lists kept per edge rely on it).
     const unsigned n = outline.numVerts();
-    const unsigned edges = outline.isClosed() ? n : n - 1;
-    int made = 0;
-    for (unsigned i = 0; i < edges; ++i) {
+    const unsigned count = outline.isClosed() ? n : n - 1;
+    CArray<CGeBorder> edges;
+    for (unsigned i = 0; i < count; ++i) {
         AcGePoint3d a, b;
         double bulge = 0.0;
         outline.getPointAt(i, a);
         outline.getPointAt((i + 1) % n, b);
         outline.getBulgeAt(i, bulge);
-        // A null edge is made too, so the index of an edge is its index in
-        // the outline (the lists kept per edge rely on it).
-        const CGeBorder edge(a, b, bulge);
-        std::unique_ptr<AcDbEntity> ent = EdgeEntity(edge);
-        if (!layer.IsEmpty())
-            ent->setLayer(layer.GetString());
-        AcDbObjectId edgeId;
-        if (db->appendToModelSpace(ent.get(), edgeId) != Acad::eOk) {
-            // A partial list would shift every later index: none at all.
-            for (int k = ids.length() - made; k < ids.length(); ++k)
-                VxFun::ent::Erase(ids[k]);
-            ids.setLogicalLength(ids.length() - made);
-            return 0;
-        }
-        ent.release()->close();
-        ids.append(edgeId);
-        ++made;
+        edges.Add(CGeBorder(a, b, bulge));
     }
-    return made;
+    return AddBorderEntities(id.database(), edges, layer, ids);
 }

@@ -1,6 +1,12 @@
 #include "VxFunEnt.h"
 
+#include "CAreaOprFast.h"
+#include "CGeLineOpr.h"
+
+#include "acad/AcEdEntitySelection.h"
+#include "acad/AcEdSelectionFilter.h"
 #include "acad/adscodes.h"
+#include "vxarxbase/VxUserInput.h"
 #include "acdb/AcDbDatabase.h"
 #include "acdb/AcDbOpen.h"
 
@@ -133,5 +139,34 @@ int RemoveObjIdArray(AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& re
 
 namespace VxFun::ent {
 
+
+} // namespace VxFun::ent
+
+namespace VxFun::ent {
+
+int GetLine_Around(const CString& prompt, int withIslands, AcArray<AcDbObjectId>& lines)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db)
+        return 0;
+    AcGePoint3d pt;
+    if (VxFun::cad::VxAcedGetPoint(prompt, pt) != RTNORM)
+        return 0;
+    const AcEdSelectionFilter any;
+    CArray<CGeBorder> borders;
+    for (const AcDbObjectId& id : db->modelSpace())
+        if (AcEdEntitySelection::isSelectable(db, id, any, true))
+            CGeLineOpr::Instance()->CreateBorder(id, borders);
+    CGeArea outer;
+    CArray<CGeArea> islands;
+    if (!CAreaOprFast::GetBoundAreaUnBreak(pt, borders, outer, islands))
+        return 0;
+    CArray<CGeBorder> around;
+    around.Append(outer.GetBorders());
+    if (withIslands)
+        for (int i = 0; i < islands.GetSize(); ++i)
+            around.Append(islands[i].GetBorders());
+    return CGeLineOpr::Instance()->AddBorderEntities(db, around, CString(), lines);
+}
 
 } // namespace VxFun::ent

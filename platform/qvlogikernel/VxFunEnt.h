@@ -7,6 +7,7 @@
 #include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
 #include "acge/AcGePoint3d.h"
+#include "mfc/CString.h"
 #include "vxcadbase/GePrecision.h"
 
 class CGeBorder;
@@ -19,6 +20,15 @@ namespace VxFun::ent {
 // -5001 with newId untouched when the id is not a live entity, it cannot be
 // opened for read, or the database refuses the copy (nothing is added then).
 int CloneObject(const AcDbObjectId& id, AcDbObjectId& newId);
+
+// The user clicks inside a region; the borders of the closed region around
+// the click among the shown entities of the working drawing (their outline
+// borders: walls' sides, columns, openings, slabs, lines, arcs, ...) are
+// added to the drawing as temporary lines and arcs, ids appended to lines.
+// withIslands 1: the outer outlines of the islands inside it too. The
+// caller erases them. Returns the number of lines made: 0 when the prompt
+// was left, or the click lies in no closed region.
+int GetLine_Around(const CString& prompt, int withIslands, AcArray<AcDbObjectId>& lines);
 
 // Merges points that lie within tol (in plan) of an earlier one (the first
 // is kept, in order). Grid hashing, so the work grows with the number of

@@ -13,7 +13,11 @@
 #include "logic/DecorateLogic.h"
 #include "qvlogikernel/CEraseEnt.h"
 #include "qvlogikernel/CGeLineOpr.h"
+#include "qvlogikernel/CAreaOprFast.h"
 #include "qvlogikernel/CVXGeoOpr.h"
+#include "qvlogikernel/CVxLayerManager.h"
+#include "qvlogikernel/VxFunEnt.h"
+#include "projectdb/ProjectVar.h"
 #include "vxarxbase/CDrawPLine.h"
 #include "vxarxbase/CDrawRec.h"
 #include "vxarxbase/CHideEnt.h"
@@ -153,6 +157,52 @@ int CDerocateHIM::DrawWmRect(AcDbObjectId& id) { return DrawAreaRect(id); }
 
 int CDerocateHIM::DrawDeFree(AcDbObjectId& id) { return DrawPLine(id, 0); }
 int CDerocateHIM::DrawGgzsFree(AcDbObjectId& id) { return DrawPLine(id, 0); }
+
+// ---- regions around a click ----------------------------------------------------------
+
+namespace {
+
+// Allows exploding for a scope and puts the project's setting back.
+class CPermitExplode {
+public:
+    CPermitExplode() : m_saved(CProjectVar::Instance()->IsPermitExplode()) { CProjectVar::Instance()->SetPermitExplode(1); }
+    ~CPermitExplode() { CProjectVar::Instance()->SetPermitExplode(m_saved); }
+    CPermitExplode(const CPermitExplode&) = delete;
+    CPermitExplode& operator=(const CPermitExplode&) = delete;
+
+private:
+    int m_saved;
+};
+
+} // namespace
+
+int CDerocateHIM::GetAreaPoly(int finishComType, AcDbPolyline& pl)
+{
+    AcArray<int> shown = {301, 302, 303, 304, 305, 307, 308, 309, 201, 202, 203, 204};
+    shown.append(finishComType);
+    CVxLayerManager layers;
+    layers.ShowLayersOnlyExcludeCAD(shown);
+    CEraseEnt lines;
+    {
+        const CPermitExplode permit;
+        if (!VxFun::ent::GetLine_Around(L"点击目标区域...", 1, lines.GetIds()))
+            return 0;
+    }
+    CArray<CGeBorder> borders;
+    for (const AcDbObjectId& id : lines.GetIds())
+        borders.Add(CGeLineOpr::Instance()->CreateBorder(id));
+    CArray<CGeArea> areas;
+    CAreaOprFast::AnalyseAreas(borders, areas, 0);
+    lines.EraseAll();
+    if (areas.GetSize() != 1)
+        return 0;
+    areas[0].GetPoly(pl);
+    return 1;
+}
+
+int CDerocateHIM::GetLdmAreaPoly(AcDbPolyline& pl) { return GetAreaPoly(702, pl); }
+int CDerocateHIM::GetTpAreaPoly(AcDbPolyline& pl) { return GetAreaPoly(710, pl); }
+int CDerocateHIM::GetWmAreaPoly(AcDbPolyline& pl) { return GetAreaPoly(711, pl); }
 
 // ---- edges of an outline ------------------------------------------------------------
 

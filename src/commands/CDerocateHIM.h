@@ -88,6 +88,14 @@ public:
     int SelAreaEdge(const AcDbObjectId& id, AcArray<AcDbObjectId>& edges, AcArray<int>& picked, bool single,
                     const CString& prompt);
 
+    // The closed region around a click ("点击目标区域...") among walls,
+    // columns and the finishes of the kind (floors, ceilings, roofs) shown
+    // alone meanwhile: 1 with its outline in pl when exactly one closed
+    // region is found, else 0. The helper lines are erased on every exit.
+    int GetLdmAreaPoly(AcDbPolyline& pl);
+    int GetTpAreaPoly(AcDbPolyline& pl);
+    int GetWmAreaPoly(AcDbPolyline& pl);
+
     // ---- selections and questions (CDerocateHIMSel.cpp) ---------------------
 
     int SelWallPole(AcArray<AcDbObjectId>& ids);
@@ -150,6 +158,7 @@ private:
 
     int DrawAreaFree(AcDbObjectId& id, unsigned int crossBoxFlags);
     int DrawAreaRect(AcDbObjectId& id);
+    int GetAreaPoly(int finishComType, AcDbPolyline& pl);
     int GetLeanInfo(AcRxClass* kind, const CString& entityPrompt, const CString& edgePrompt, AcDbObjectId& id,
                     AcGePoint3d& baseStart, AcGePoint3d& baseEnd, AcGePoint3d& liftPt, double& baseBG,
                     double& angle);

@@ -5,6 +5,8 @@
 #include "InputServiceTestSupport.h"
 
 #include "qvlogikernel/CEraseEnt.h"
+#include "acdb/AcDbLine.h"
+#include "projectdb/ProjectVar.h"
 #include "vxacentbase/CVxAcFloor.h"
 #include "vxacentbase/CVxAcMKQ.h"
 #include "vxacentbase/CVxAcPole.h"
@@ -172,6 +174,37 @@ TEST_F(InputServiceTest, EdgePickOnTemporaryEdges)
         EXPECT_TRUE(Visible(floor));
     }
     EXPECT_EQ(Entities(), before) << "the temporary edges are gone";
+}
+
+// ---- regions around a click ---------------------------------------------------------------
+
+TEST_F(InputServiceTest, RegionAroundAClick)
+{
+    // A square of plain lines 2000 wide; a column inside it only later.
+    auto line = [&](double x0, double y0, double x1, double y1) {
+        Append(new AcDbLine(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0)));
+    };
+    line(0, 0, 2000, 0);
+    line(2000, 0, 2000, 2000);
+    line(2000, 2000, 0, 2000);
+    line(0, 2000, 0, 0);
+    const int before = Entities();
+    Script(L"point 500,500\npoint 5000,5000\ncancel");
+    AcDbPolyline pl;
+    ASSERT_EQ(Him().GetLdmAreaPoly(pl), 1);
+    double area = 0;
+    pl.getArea(area);
+    EXPECT_NEAR(area, 4e6, 1e-6);
+    EXPECT_EQ(Him().GetTpAreaPoly(pl), 0) << "outside every region";
+    EXPECT_EQ(Him().GetWmAreaPoly(pl), 0) << "Esc";
+    EXPECT_EQ(Entities(), before) << "no helper line left";
+    EXPECT_EQ(CProjectVar::Instance()->IsPermitExplode(), 0) << "the explode permission is put back";
+
+    // An island inside makes two regions: 0, and still no line left.
+    AddOutline<CVxAcPole>(900, 900, 1100, 1100, 201);
+    Script(L"point 500,500");
+    EXPECT_EQ(Him().GetLdmAreaPoly(pl), 0);
+    EXPECT_EQ(Entities(), before + 1);
 }
 
 } // namespace
