@@ -460,6 +460,46 @@ public:
     // null id, as attach object. Always 1.
     int AttachBordersToPoles(const AcArray<AcDbObjectId>& poles, CArray<CGeBorder>& borders);
 
+    // Matchers of the same family that no command uses. A border's Tag1,
+    // where they read it, is a distance: the border is first moved that far
+    // along its left normal, and a host border's Tag1 widens the reach.
+
+    // FindWallOrBwcOfBorder with the entity's own border.
+    int FindWallOrBwcOfEntity(AcDbObjectId entity, const CArray<CGeBorder>& hostBorders, AcDbObjectId& found);
+    // The first host (attach object of a host border) the moved border lies
+    // on: a wall when a side of its actual outline is parallel, meets the
+    // border's box and holds its middle (within 1); an insulation layer
+    // when its outer edge passes within the host border's Tag1 + 20 of the
+    // middle and the border is parallel to the host border.
+    static int FindWallOrBwcOfBorder(CGeBorder border, const CArray<CGeBorder>& hostBorders, AcDbObjectId& found);
+    // The moved border's middle within the host border's Tag1 + 20 of it,
+    // both parallel.
+    int IsBorderOnHostBorder(CGeBorder border, CGeBorder hostBorder);
+    // The wall's line (or a line entity's base line) within 20 + its
+    // thickness (width) of the moved border's middle, both parallel; the
+    // unmoved form does not move the border.
+    int IsBorderNearWallLine(CGeBorder border, AcDbObjectId wall);
+    int IsBorderNearLineEnt(CGeBorder border, AcDbObjectId lineEnt);
+    int IsUnmovedBorderNearWallLine(CGeBorder border, AcDbObjectId wall);
+    // One of the object's outline borders (an opening's bound, else its
+    // union with a four-vertex hole) is parallel to the border and passes
+    // within 10 of its middle.
+    static int IsBorderOnObj(CGeBorder border, AcDbObjectId obj);
+    static int IsBorderOnMKQ(CGeBorder border, AcDbObjectId mkq);
+    // The wall rule of FindWallOrBwcOfBorder alone, the border not moved.
+    static int FindWallOfBorder(CGeBorder border, const CArray<CGeBorder>& hostBorders, AcDbObjectId& found);
+    // The first id for which IsBorderOnObj / IsBorderOnMKQ holds.
+    int FindObjOfBorder(CGeBorder border, const AcArray<AcDbObjectId>& ids, AcDbObjectId& found);
+    int FindMKQOfBorderByOutline(CGeBorder border, const AcArray<AcDbObjectId>& mkqs, AcDbObjectId& found);
+    // The column-face rule on each opening's bound, then on its four-vertex
+    // hole (the nearest bound edge's length added to the slack), and when
+    // no opening passes, on the union of both; the last that passes wins.
+    static int FindMKQOfBorder(CGeBorder border, const AcArray<AcDbObjectId>& mkqs, AcDbObjectId& found);
+    // Each border that is not null and lies against an opening
+    // (FindMKQOfBorder) gets it as attach object; the others are left
+    // alone. Always 1.
+    static int AttachBordersToMKQ(const AcArray<AcDbObjectId>& mkqs, CArray<CGeBorder>& borders);
+
     // ---- attachment upkeep of line finishes (DecorateLogicAttach.cpp) -------
 
     // Hands each column finish to the column (of poles) it lies against,
