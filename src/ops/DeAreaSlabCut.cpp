@@ -16,6 +16,7 @@
 #include "vxacentbase/CVxAcRoof.h"
 #include "vxarxbase/VxFunObject.h"
 #include "qvlogikernel/CAreaOprFast.h"
+#include "qvlogikernel/CFjReDe.h"
 #include "vxcadbase/AreaOpr.h"
 #include "vxcadbase/CGeArea.h"
 #include "vxcadbase/VxPoly.h"
@@ -86,6 +87,25 @@ int Remainder(const CGeArea& area, const std::vector<CGeArea>& cutters, CGeAreaA
     }
     rest = parts;
     return 1;
+}
+
+// The pieces of a ceiling take its place in its room's record, so that the
+// room keeps its ceilings (its quantities and re-typing read the record).
+void ReplaceInRoom(const AcDbObjectId& ceiling, const AcDbObjectIdArray& pieces)
+{
+    AcDbObjectId room;
+    if (!CFjReDe::GetAttachedRoom(ceiling, room))
+        return;
+    AcDbObjectIdArray ceilings, wallDes, kept;
+    AcDbObjectId floor;
+    CFjReDe::GetReToJf(room, ceilings, floor, wallDes);
+    for (int i = 0; i < ceilings.length(); ++i) {
+        if (ceilings[i] == ceiling)
+            kept.append(pieces);
+        else
+            kept.append(ceilings[i]);
+    }
+    CFjReDe::SetReToJf(room, kept, floor, wallDes, 0);
 }
 
 } // namespace
@@ -194,6 +214,8 @@ int CutAreaDeBySlabs(const AcDbObjectId& id, const AcDbObjectIdArray& slabs, AcD
 
     for (int i = 0; i < made.length(); ++i)
         newIds.append(made[i]);
+    if (kind.ceiling)
+        ReplaceInRoom(id, made);
     VxFun::ent::Erase(id, true);
     return 1;
 }

@@ -29,6 +29,8 @@ namespace DeOp {
 // pieces (it would hold a hole: a slab lies wholly inside the finish), the
 // pieces made are erased again and the finish stays as it was.
 //
+// The pieces of a ceiling take its place in its room's record.
+//
 // When pieces were made, the finish is erased and the answer is 1. 0, with
 // nothing changed and newIds as passed, for an empty slab list, an entity
 // that is not a ceiling or a roof, a finish whose plane or outline cannot

@@ -185,6 +185,30 @@ TEST_F(DeAreaOpsTest, CeilingWhollyUnderOneSlabBecomesOneCeilingOnItsBottomFace)
         EXPECT_DOUBLE_EQ(2880.0, p.z) << "the slab's bottom face";
 }
 
+TEST_F(DeAreaOpsTest, PiecesOfACeilingTakeItsPlaceInItsRoom)
+{
+    const AcDbObjectId w = AddSlab(0, 0, 3000, 4000, 3000);
+    const AcDbObjectId e = AddSlab(3000, 0, 6000, 4000, 2800);
+    const AcDbObjectId room = AddArea<CVxAcRoom>(0, 0, 6000, 4000, 701);
+    const AcDbObjectId other = AddArea<CVxAcCeiling>(0, 0, 10, 10, 710);
+    const AcDbObjectId ceiling = AddArea<CVxAcCeiling>(120, 120, 5880, 3880, 710);
+    ASSERT_EQ(1, CFjReDe::SetReToJf(room, AcDbObjectIdArray{ceiling, other}, AcDbObjectId(), AcDbObjectIdArray(), 0));
+    AcDbObjectIdArray pieces;
+    ASSERT_EQ(1, Op(kCeiling)->Break(ceiling, AcDbObjectIdArray{w, e}, 0, pieces, 1));
+    ASSERT_EQ(2, pieces.length());
+    AcDbObjectIdArray ceilings, wallDes;
+    AcDbObjectId floor;
+    CFjReDe::GetReToJf(room, ceilings, floor, wallDes);
+    EXPECT_EQ((AcDbObjectIdArray{pieces[0], pieces[1], other}), ceilings);
+    AcDbObjectId back;
+    EXPECT_EQ(1, CFjReDe::GetAttachedRoom(pieces[1], back));
+    EXPECT_EQ(room, back);
+    // Still valid for the kernel afterwards.
+    AcDbObjectIdArray valid;
+    EXPECT_EQ(1, Op(kCeiling)->ValideOperate(pieces, valid));
+    EXPECT_EQ(pieces, valid);
+}
+
 TEST_F(DeAreaOpsTest, RoofAcrossTwoSlabsGivesOnePieceOnEachTopFace)
 {
     const AcDbObjectId w = AddSlab(0, 0, 3000, 4000, 3000);
