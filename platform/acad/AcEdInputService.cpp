@@ -281,8 +281,16 @@ AcEdInputAnswer AcEdInputService::nextAnswer(const CString& prompt)
         if (trimmed.IsEmpty()) {
             a.kind = AcEdInputAnswer::None;
         } else if (!AcEdInputAnswer::fromText(trimmed, a, error)) {
-            AcEdCommandLineLog::instance().append((CString(L"\n*Invalid* ") + error + prompt).str());
-            continue;
+            // A person types what the prompt asks ("100,200", "250", "Y"):
+            // a line that does not start with a word of the text form is
+            // typed text. A text-form line with a fault is reported.
+            if (error.Find(L"unknown answer") != 0) {
+                AcEdCommandLineLog::instance().append((CString(L"\n*Invalid* ") + error + prompt).str());
+                continue;
+            }
+            a = AcEdInputAnswer();
+            a.kind = AcEdInputAnswer::Typed;
+            a.text = trimmed;
         }
         a.fromTerminal = true;
         m_queue.push_back(a);

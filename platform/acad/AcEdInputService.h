@@ -14,7 +14,9 @@
 // restrictions refuse, a word that is no keyword) is refused with the host's
 // message and the prompt asks again, taking the next answer. When no answer
 // is left, an interactive source (setInteractiveSource, e.g. the terminal)
-// is asked for a line; without one, or at its end of input, the prompt is
+// is asked for a line (in the text form, or typed as a person types at the
+// prompt: a line that starts with no word of the text form is typed text,
+// "100,200", "250", "Y"); without one, or at its end of input, the prompt is
 // cancelled (RTCAN) and "*Cancel* (no answer left in the script)" is
 // printed. A run never waits, and never loops: a command whose prompts keep
 // ending without a value is stopped (AcEdInputAbort).

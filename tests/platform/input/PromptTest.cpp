@@ -106,6 +106,31 @@ TEST_F(InputTest, InteractiveSourceAnswersWhenTheQueueIsEmpty)
     EXPECT_EQ(acedGetInt(L"\nN:", &v), RTCAN) << "end of input cancels";
 }
 
+TEST_F(InputTest, PersonTypesAtThePromptAsOnTheHost)
+{
+    const std::vector<CString> lines = {L"100,200", L"abc", L"250", L"y", L"select none"};
+    size_t next = 0;
+    input().setInteractiveSource([&](const CString&) -> std::optional<CString> {
+        if (next < lines.size())
+            return lines[next++];
+        return std::nullopt;
+    });
+    ads_point p;
+    EXPECT_EQ(acedGetPoint(nullptr, L"\nP:", p), RTNORM);
+    EXPECT_EQ(p[0], 100.0);
+    EXPECT_EQ(p[1], 200.0);
+    int v = 0;
+    EXPECT_EQ(acedGetInt(L"\nN:", &v), RTNORM) << "abc refused as the host does, then 250";
+    EXPECT_EQ(v, 250);
+    EXPECT_NE(commandLine().find("Requires an integer value."), std::string::npos);
+    acedInitGet(0, L"Y N");
+    ACHAR kw[8] = {};
+    EXPECT_EQ(acedGetKword(L"\nY/N:", kw), RTNORM);
+    EXPECT_EQ(CString(kw), CString(L"Y"));
+    AcArray<AcDbObjectId> ids;
+    EXPECT_EQ(input().select(AcEdInputService::SelectionRequest(), ids), RTNONE) << "text-form answers still work";
+}
+
 struct KwordCase {
     const wchar_t* keywords;
     const wchar_t* answers;
