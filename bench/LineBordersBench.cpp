@@ -13,6 +13,7 @@
 // where N is the nominal size (100, 1000, 10000, 100000), then
 //   walls N: W, columns C, borders in B, pieces out P
 // for every size. The storeys are built once, outside the timing.
+#include "BenchProject.h"
 #include "PlanGenerator.h"
 
 #include "logic/DecorateLogic.h"
@@ -45,18 +46,6 @@ namespace {
 const int kSizes[] = {100, 1000, 10000, 100000};
 constexpr double kOverhang = 300.0;
 const char* const kDefaultMinTime = "--benchmark_min_time=1";
-
-const wchar_t* const kProjectSql = LR"SQL(
-INSERT INTO storeys (id, name, bottom_elevation, height, shown, sort_order) VALUES
-    (1, '首层', 0, 3000, 1, 1);
-INSERT INTO components (id, name, type, storey_id) VALUES
-    (1201, 'KZ1 框架柱 400×400', 201, 1),
-    (1303, '砼内墙 200', 303, 1),
-    (1304, '砖外墙 240', 304, 1),
-    (1305, '砖内墙 120', 305, 1);
-INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
-    (1303, 1, '厚度', '200'), (1304, 1, '厚度', '240'), (1305, 1, '厚度', '120');
-)SQL";
 
 struct Storey {
     vxbench::StoreyPlan plan;
@@ -97,30 +86,18 @@ public:
         DeleteDecorateLogic();
         m_storeys.clear();
         ReleaseBwcOp();
-        VxKernelReleaseHostOps();
-        m_scope.reset();
-        m_project.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
 
 private:
+    // The insulation operation lets the collection find insulation layers.
     BenchEnvironment()
     {
-        VxAcEntInitClasses();
-        m_dir = std::filesystem::temp_directory_path() / ("vx_bench_line_borders_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        const CString path((m_dir / "project.db").string());
-        CString error;
-        if (!CProjectDatabase::CreateFromSqlScript(kProjectSql, path, error) ||
-            !(m_project = CProjectDatabase::Open(path, error))) {
-            m_error = "cannot build the benchmark project: " + error.ToUtf8();
+        if (!m_project.Ok()) {
+            m_error = m_project.Error();
             return;
         }
-        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
-        if (!VxKernelInitHostOps() || !GetBwcOp()) {
-            m_error = "the kernel's and the module's operations could not be registered";
+        if (!GetBwcOp()) {
+            m_error = "the insulation operation could not be registered";
             return;
         }
         m_ok = true;
@@ -146,11 +123,9 @@ private:
     }
 
     static BenchEnvironment* s_env;
+    vxbench::BenchProject m_project{"line_borders"};
     bool m_ok = false;
     std::string m_error;
-    std::filesystem::path m_dir;
-    std::unique_ptr<CProjectDatabase> m_project;
-    std::unique_ptr<CCurrentProjectScope> m_scope;
     std::map<int, std::unique_ptr<Storey>> m_storeys;
 };
 

@@ -18,6 +18,7 @@
 // then the growth between sizes and a Markdown table of the times.
 // The storeys are built once, before their first benchmark, outside the
 // timing. Benchmark flags work as usual (--benchmark_filter=/1000/ etc.).
+#include "BenchProject.h"
 #include "PlanGenerator.h"
 
 #include "acdb/AcDbDatabase.h"
@@ -65,20 +66,6 @@ constexpr double kSmallestRoom = 1000000.0; // one square metre, as the room sea
 // size runs a few times; the flag given on the command line wins.
 const char* const kDefaultMinTime = "--benchmark_min_time=1";
 
-// The project of the generated storeys: one shown storey and the wall and
-// column components of the sample house (PlanComponents).
-const wchar_t* const kProjectSql = LR"SQL(
-INSERT INTO storeys (id, name, bottom_elevation, height, shown, sort_order) VALUES
-    (1, '首层', 0, 3000, 1, 1);
-INSERT INTO components (id, name, type, storey_id) VALUES
-    (1201, 'KZ1 框架柱 400×400', 201, 1),
-    (1303, '砼内墙 200', 303, 1),
-    (1304, '砖外墙 240', 304, 1),
-    (1305, '砖内墙 120', 305, 1);
-INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
-    (1303, 1, '厚度', '200'), (1304, 1, '厚度', '240'), (1305, 1, '厚度', '120');
-)SQL";
-
 // ---- which room search runs -------------------------------------------------
 
 const char* OursName()
@@ -124,8 +111,8 @@ public:
         s_env = nullptr;
     }
 
-    bool Ok() const { return m_ok; }
-    const std::string& Error() const { return m_error; }
+    bool Ok() const { return m_project.Ok(); }
+    const std::string& Error() const { return m_project.Error(); }
 
     // The storey of n rooms, built on first use; its drawing becomes the
     // working database.
@@ -145,34 +132,10 @@ public:
         DeleteDecorateLogic();
 #endif
         m_storeys.clear();
-        VxKernelReleaseHostOps();
-        m_scope.reset();
-        m_project.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
 
 private:
-    BenchEnvironment()
-    {
-        VxAcEntInitClasses();
-        m_dir = std::filesystem::temp_directory_path() / ("vx_bench_room_search_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        const CString path((m_dir / "project.db").string());
-        CString error;
-        if (!CProjectDatabase::CreateFromSqlScript(kProjectSql, path, error) ||
-            !(m_project = CProjectDatabase::Open(path, error))) {
-            m_error = "cannot build the benchmark project: " + error.ToUtf8();
-            return;
-        }
-        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
-        if (!VxKernelInitHostOps()) {
-            m_error = "the kernel's host operations could not be registered";
-            return;
-        }
-        m_ok = true;
-    }
+    BenchEnvironment() = default;
 
     static std::unique_ptr<Storey> Build(int n)
     {
@@ -188,11 +151,7 @@ private:
 
     static BenchEnvironment* s_env;
 
-    bool m_ok = false;
-    std::string m_error;
-    std::filesystem::path m_dir;
-    std::unique_ptr<CProjectDatabase> m_project;
-    std::unique_ptr<CCurrentProjectScope> m_scope;
+    vxbench::BenchProject m_project{"room_search"};
     std::map<int, std::unique_ptr<Storey>> m_storeys;
 };
 

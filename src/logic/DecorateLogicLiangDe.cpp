@@ -40,14 +40,6 @@ constexpr double kKeepOrientationAngle = std::numbers::pi / 2.0;
 // Label position of a beam finish after every change of its geometry.
 constexpr double kTextPosition = 100.0;
 
-bool Contains(const AcArray<AcDbObjectId>& ids, const AcDbObjectId& id)
-{
-    for (const AcDbObjectId& x : ids)
-        if (x == id)
-            return true;
-    return false;
-}
-
 // Component id and marker of a beam finish; false when it does not open.
 bool ReadLiangDe(const AcDbObjectId& id, int& comId, CGeBorder& marker, CGeBorder* stretch = nullptr)
 {
@@ -59,6 +51,20 @@ bool ReadLiangDe(const AcDbObjectId& id, int& comId, CGeBorder& marker, CGeBorde
     marker = de->GetBorder();
     if (stretch)
         *stretch = de->GetLiangbrd();
+    return true;
+}
+
+// Axis, width and G-beam flag of a beam; false when it does not open.
+bool ReadBeam(const AcDbObjectId& beam, CGeBorder& axis, double& width, int* gBeam = nullptr)
+{
+    TVxAcDbOpenAcTion<CVxAcLiang> open;
+    CVxAcLiang* ent = nullptr;
+    if (open.Open(ent, beam, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
+        return false;
+    axis = ent->GetBorder();
+    width = ent->GetWidth();
+    if (gBeam)
+        *gBeam = ent->IsGLiang();
     return true;
 }
 
@@ -197,7 +203,7 @@ int CDecorateLogic::UpdateLiangDeOfIds(const AcArray<AcDbObjectId>& des, const A
         ZQPubFun::GetObjIn(de, beams, holding);
         // The finish stays on its own beam while that beam holds it, and
         // also when that beam was not among the beams edited.
-        if (!own.isNull() && (Contains(holding, own) || !Contains(beams, own))) {
+        if (!own.isNull() && (holding.contains(own) || !beams.contains(own))) {
             RefitLiangDe(own, de);
             continue;
         }
@@ -222,15 +228,8 @@ void CDecorateLogic::RefitLiangDe(AcDbObjectId beam, AcDbObjectId de)
     double w = 0.0;
     int gBeam = 0;
     CGeBorder beamBorder;
-    {
-        TVxAcDbOpenAcTion<CVxAcLiang> open;
-        CVxAcLiang* ent = nullptr;
-        if (open.Open(ent, beam, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-            return;
-        w = ent->GetWidth();
-        gBeam = ent->IsGLiang();
-        beamBorder = ent->GetBorder();
-    }
+    if (!ReadBeam(beam, beamBorder, w, &gBeam))
+        return;
 
     AcGePoint3d s, e;
     CGeBorder stretch;
@@ -282,14 +281,8 @@ int CDecorateLogic::RefitLiangDeOnKua(AcDbObjectId frame, AcDbObjectId beam, AcG
 {
     CGeBorder bb;
     double w = 0.0;
-    {
-        TVxAcDbOpenAcTion<CVxAcLiang> open;
-        CVxAcLiang* ent = nullptr;
-        if (open.Open(ent, beam, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-            return 0;
-        bb = ent->GetBorder();
-        w = ent->GetWidth();
-    }
+    if (!ReadBeam(beam, bb, w))
+        return 0;
     CGeBorder k;
     {
         TVxAcDbOpenAcTion<CVxAcLiangZZ> open;

@@ -32,14 +32,6 @@ constexpr double kParallelAngle = DePrecision::kParallelAngle;
 constexpr int kBeginCut = 1;
 constexpr int kEndCut = 2;
 
-bool Contains(const AcArray<AcDbObjectId>& ids, const AcDbObjectId& id)
-{
-    for (const AcDbObjectId& x : ids)
-        if (x == id)
-            return true;
-    return false;
-}
-
 // Of the points, the one nearest to p; the later one on a tie.
 AcGePoint3d NearestTo(const AcGePoint3dArray& pts, const AcGePoint3d& p)
 {
@@ -96,7 +88,7 @@ int CDecorateLogic::FitWallDeToWall(AcDbObjectId de, AcDbObjectId wall)
 
     AcArray<AcDbObjectId> neighbours;
     for (const auto& [other, host] : candidates)
-        if (Contains(meeting, host))
+        if (meeting.contains(host))
             neighbours.append(other);
 
     int flags = 0;

@@ -1,0 +1,83 @@
+// The project setting shared by the benchmarks on generated storeys: the
+// entity classes registered, a project with one shown storey and the wall
+// and column components of PlanComponents built in a private temporary
+// folder and made current, and the kernel's host operations registered.
+//
+// One object per benchmark program, owned by its environment and released
+// before main returns (the host's registries are statics made after it).
+// The destructor releases the host operations, closes the project and
+// removes the folder.
+#pragma once
+
+#include "projectdb/CurrentProjectScope.h"
+#include "projectdb/ProjectDatabase.h"
+#include "qvlogikernel/VxKernelHostOps.h"
+#include "vxacentbase/VxAcEntInit.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+namespace vxbench {
+
+// The components of PlanComponents on storey 1 (as in examples/house).
+inline const wchar_t* const kPlanProjectSql = LR"SQL(
+INSERT INTO storeys (id, name, bottom_elevation, height, shown, sort_order) VALUES
+    (1, '首层', 0, 3000, 1, 1);
+INSERT INTO components (id, name, type, storey_id) VALUES
+    (1201, 'KZ1 框架柱 400×400', 201, 1),
+    (1303, '砼内墙 200', 303, 1),
+    (1304, '砖外墙 240', 304, 1),
+    (1305, '砖内墙 120', 305, 1);
+INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
+    (1303, 1, '厚度', '200'), (1304, 1, '厚度', '240'), (1305, 1, '厚度', '120');
+)SQL";
+
+class BenchProject {
+public:
+    // The folder is <temp>/vx_bench_<name>_<pid>.
+    explicit BenchProject(const std::string& name)
+    {
+        VxAcEntInitClasses();
+        m_dir = std::filesystem::temp_directory_path() / ("vx_bench_" + name + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        const CString path((m_dir / "project.db").string());
+        CString error;
+        if (!CProjectDatabase::CreateFromSqlScript(kPlanProjectSql, path, error) ||
+            !(m_project = CProjectDatabase::Open(path, error))) {
+            m_error = "cannot build the benchmark project: " + error.ToUtf8();
+            return;
+        }
+        m_scope = std::make_unique<CCurrentProjectScope>(m_project.get());
+        if (!VxKernelInitHostOps()) {
+            m_error = "the kernel's host operations could not be registered";
+            return;
+        }
+        m_ok = true;
+    }
+    ~BenchProject()
+    {
+        VxKernelReleaseHostOps();
+        m_scope.reset();
+        m_project.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    BenchProject(const BenchProject&) = delete;
+    BenchProject& operator=(const BenchProject&) = delete;
+
+    bool Ok() const { return m_ok; }
+    const std::string& Error() const { return m_error; }
+
+private:
+    bool m_ok = false;
+    std::string m_error;
+    std::filesystem::path m_dir;
+    std::unique_ptr<CProjectDatabase> m_project;
+    std::unique_ptr<CCurrentProjectScope> m_scope;
+};
+
+} // namespace vxbench
