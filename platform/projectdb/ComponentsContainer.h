@@ -23,4 +23,9 @@ public:
     static int GetComAttribute_NotTrans(
         int comId, CComParmsSet_ParmName::ParmType_T parmType, const CString& key, CString& text);
     static int GetComAttribute_NotTrans(int comId, const CString& key, CString& text);
+
+    // The id of the component's section drawing: its attribute "VectorID"
+    // of the section set (CComParmsSet_ParmName::Vector_ParmType) when that
+    // is a positive whole number, else 0 (no section drawing).
+    static int GetComParms_VectorID(int comId);
 };

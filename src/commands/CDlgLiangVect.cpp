@@ -2,6 +2,8 @@
 
 #include "DeResources.h"
 
+#include "acad/VXMessageBox.h"
+
 #include "acad/AcApResourceHandleScope.h"
 
 #include "projectdb/ComParmsSet_ParmName.h"
@@ -22,6 +24,14 @@ CDlgLiangVect::~CDlgLiangVect() = default;
 BOOL CDlgLiangVect::OnInitDialog()
 {
     CDialog_Common::OnInitDialog();
+    m_bianList.RemoveAll();
+    if (CComponentsContainer::GetComParms_VectorID(m_comId) == 0) {
+        UIFunction::VXMessageBox(L"查找配筋图ID出错", L"", MB_OK);
+        // Without a section nothing can be chosen: the question ends as
+        // cancelled, never with an empty side text as its answer.
+        EndDialog(IDCANCEL);
+        return FALSE;
+    }
     LoadBianList();
     return TRUE;
 }
@@ -47,16 +57,15 @@ int CDlgLiangVect::ToggleSide(const CString& name)
 {
     if (name.IsEmpty())
         return 0;
-    const CString key = name + L"$";
+    // The entry of exactly this side: its name is the part before "$" (a
+    // side whose name ends another side's name is a side of its own).
     for (INT_PTR i = 0; i < m_bianList.GetSize(); ++i) {
-        if (m_bianList[i].Find(key.GetString()) < 0)
-            continue;
         if (m_bianList[i] == name + kSideOn)
             m_bianList[i] = name + kSideOff;
         else if (m_bianList[i] == name + kSideOff)
             m_bianList[i] = name + kSideOn;
         else
-            return 0;
+            continue;
         return 1;
     }
     return 0;

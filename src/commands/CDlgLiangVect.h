@@ -7,7 +7,10 @@
 // (side names joined by "|"); each side starts as getting a finish
 // ("<side>$1"), and the user switches sides off ("<side>$0") and on again.
 // OK joins the list with "|" into the side text; before OK, and after any
-// other end, the text is empty.
+// other end, the text is empty. A component without a section drawing
+// ("VectorID") gives the box "查找配筋图ID出错" and the dialog ends
+// cancelled. The section preview itself is not modelled: every side of the
+// order counts as drawn.
 //
 // The dialog owns its side list and text; it holds no entity and no
 // project data beyond the component id.
@@ -31,10 +34,10 @@ public:
     // The side list as it stands.
     const CStringArray& GetBianList() const { return m_bianList; }
 
-    // Switches one side: the first entry that holds name + "$" goes from
-    // "$1" to "$0" or back. 1 when an entry was switched; 0 (nothing changed)
-    // for an empty name, a side missing from the list, or an entry that
-    // holds name + "$" inside a longer name.
+    // Switches one side: the entry of exactly that side (name + "$1" or
+    // name + "$0") goes from "$1" to "$0" or back. 1 when an entry was
+    // switched; 0 (nothing changed) for an empty name or a side missing from
+    // the list.
     int ToggleSide(const CString& name);
 
     BOOL OnInitDialog() override;

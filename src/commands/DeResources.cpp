@@ -59,6 +59,49 @@ CDialogTemplate DlgLiangDeTemplate()
     return t;
 }
 
+// The tilt method: three points or a base line and an angle.
+CDialogTemplate DlgBianXieTemplate()
+{
+    CDialogTemplate t(kIddDlgBianXie, L"变斜方式");
+    t.button(IDOK, L"确定", true)
+        .button(IDCANCEL, L"取消")
+        .groupBox(0, L"方式选择")
+        .radio(204, L"三点确定", true)
+        .radio(205, L"基线角度确定");
+    return t;
+}
+
+// The components of the automatic exterior wall finishes.
+CDialogTemplate DlgAutoWallDeTemplate()
+{
+    CDialogTemplate t(kIddDlgAutoWallDe, L"自动布置外墙装饰");
+    t.button(IDOK, L"确定", true)
+        .button(IDCANCEL, L"取消")
+        .button(209, L"进入属性")
+        .label(0, L"砼墙面")
+        .label(0, L"砖墙面")
+        .label(0, L"其他墙面")
+        .comboEdit(211, true)
+        .comboEdit(212, true)
+        .comboEdit(213, true)
+        .checkBox(210, L"保温层");
+    return t;
+}
+
+// The tilt of a ceiling or roof about its base line.
+CDialogTemplate DlgLeanTemplate()
+{
+    CDialogTemplate t(kIddDlgLean, L"倾斜设置");
+    t.button(IDOK, L"确定", true)
+        .button(IDCANCEL, L"取消")
+        .label(216, L"基线标高")
+        .edit(214)
+        .label(0, L"倾斜角度")
+        .edit(215)
+        .label(0, L"(mm)");
+    return t;
+}
+
 // The beam sides: a section preview whose sides the user switches off.
 CDialogTemplate DlgLiangVectTemplate()
 {
@@ -107,6 +150,9 @@ void RegisterDeDialogTemplates()
     AfxRegisterDialogTemplate(module, DlgPtCreateTemplate());
     AfxRegisterDialogTemplate(module, DlgGGZSTemplate());
     AfxRegisterDialogTemplate(module, DlgLiangDeTemplate());
+    AfxRegisterDialogTemplate(module, DlgBianXieTemplate());
+    AfxRegisterDialogTemplate(module, DlgAutoWallDeTemplate());
+    AfxRegisterDialogTemplate(module, DlgLeanTemplate());
 }
 
 void PopResourceHandle() { acDocManagerPtr()->popResourceHandle(); }

@@ -301,9 +301,11 @@ protected:
         Dialogs::SetUp();
         m_project = std::make_unique<vxtest::TestProject>("beam_sides", LR"SQL(
 INSERT INTO components (id, name, type, storey_id) VALUES (101, '梁', 101, NULL), (102, '梁空', 101, NULL),
-    (103, '梁重', 101, NULL);
+    (103, '梁重', 101, NULL), (104, '无图梁', 101, NULL), (105, '坏图梁', 101, NULL);
 INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
-    (101, 2, 'JMBianOrder', '左|底|右'), (103, 2, 'JMBianOrder', '顶左|左');
+    (101, 2, 'JMBianOrder', '左|底|右'), (103, 2, 'JMBianOrder', '顶左|左'), (104, 2, 'JMBianOrder', '左|右'),
+    (105, 2, 'JMBianOrder', '左|右'), (105, 2, 'VectorID', '-3'),
+    (101, 2, 'VectorID', '11'), (102, 2, 'VectorID', '12'), (103, 2, 'VectorID', '13');
 )SQL");
         ASSERT_NE(nullptr, m_project->Get());
         RegisterVectorViewClass(); // as the module's load does
@@ -348,7 +350,8 @@ TEST_F(BeamSides, SideTextAfterOkOnlyAndToggledSidesReadZero)
         {101, {L"底", L"底"}, true, L"左$1|底$1|右$1"},
         {101, {L"右"}, false, L""},
         {102, {}, true, L""},              // no side order: empty list
-        {103, {L"左"}, true, L"顶左$1|左$1"}, // found inside "顶左$1": no change
+        {103, {L"左"}, true, L"顶左$1|左$0"}, // the side itself, not the one whose name ends in it
+        {103, {L"顶左"}, true, L"顶左$0|左$1"},
         {101, {L"背"}, true, L"左$1|底$1|右$1"}, // not a side of the beam
     };
     for (const Case& c : cases) {
@@ -357,6 +360,20 @@ TEST_F(BeamSides, SideTextAfterOkOnlyAndToggledSidesReadZero)
         EXPECT_EQ(c.ok ? IDOK : IDCANCEL, Run(dlg, c.comId, c.toggles, c.ok));
         EXPECT_EQ(CString(c.text), dlg.GetBianStr()) << c.comId;
         EXPECT_EQ(c.comId, dlg.GetComId());
+    }
+}
+
+TEST_F(BeamSides, WithoutASectionDrawingTheDialogSaysSoAndEndsCancelled)
+{
+    for (int comId : {104, 105}) {
+        AcEdInputService::instance().reset();
+        CDlgLiangVect dlg;
+        EXPECT_EQ(IDCANCEL, Run(dlg, comId, {}, true)) << comId;
+        EXPECT_EQ(CString(), dlg.GetBianStr());
+        EXPECT_EQ(0, dlg.GetBianList().GetSize());
+        ASSERT_EQ(1u, AcEdInputService::instance().messageBoxes().size());
+        EXPECT_EQ(CString(L"查找配筋图ID出错"), AcEdInputService::instance().messageBoxes()[0].text);
+        AcEdInputService::instance().clearAnswers();
     }
 }
 

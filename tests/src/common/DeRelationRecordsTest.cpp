@@ -45,7 +45,7 @@ INSERT INTO components (id, name, type, storey_id) VALUES
 INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
     (10, 1, '楼地面', '57'), (10, 1, '天棚', '58'), (10, 1, '砼内墙面', '41'), (10, 1, '砖内墙面', '42'),
     (10, 1, '其它内墙面', '43'), (10, 1, '墙裙', '61'), (10, 1, '踢脚线', '62'),
-    (101, 2, 'JMBianOrder', '左|底|右');
+    (101, 2, 'JMBianOrder', '左|底|右'), (101, 2, 'VectorID', '7');
 )SQL";
 
 using vxtest::SetRect;
