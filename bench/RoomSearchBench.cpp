@@ -60,7 +60,7 @@
 
 namespace {
 
-const int kSizes[] = {100, 1000, 10000};
+const int kSizes[] = {100, 1000, 10000, 100000};
 constexpr double kSmallestRoom = 1000000.0; // one square metre, as the room search keeps
 // Default of --benchmark_min_time (seconds per benchmark), so the largest
 // size runs a few times; the flag given on the command line wins.

@@ -19,20 +19,22 @@
 #include <map>
 #include <set>
 
-namespace {
-
-// Touching "exactly" still allows for the rounding of trimmed joints.
-constexpr double kTouchTol = GePrecision::kExactTol;
-
 // What a touch query compares: an entity's or a polyline's outline
 // borders, with the region they enclose when they close one.
-struct Body {
+struct ZQPubFun::ObjBody {
     bool ok = false;
     bool hasArea = false;
     CGeArea area;
     CArray<CGeBorder> borders;
     AcDbExtents box;
 };
+
+namespace {
+
+using Body = ZQPubFun::ObjBody;
+
+// Touching "exactly" still allows for the rounding of trimmed joints.
+constexpr double kTouchTol = GePrecision::kExactTol;
 
 bool IsClosedBody(const AcDbPolyline& pl)
 {
@@ -121,8 +123,7 @@ bool Meet(const Body& a, const Body& b, double tol)
         for (const CGeBorder& y : b.borders) {
             if (!y.IsFinite() || !BoxesMeet(ex, y.GetGeomExtents(), 0.0))
                 continue;
-            AcGePoint3dArray pts;
-            if (x.IntersectWith(y, pts, tol) > 0)
+            if (x.IsMeetWith(y, tol))
                 return true;
         }
     }
@@ -134,51 +135,38 @@ bool Meet(const Body& a, const Body& b, double tol)
 }
 
 // For each container body, the candidates meeting it in candidate order,
-// each id once, never the container's own id.
+// each id once, never the container's own id. The candidates' boxes go
+// into the box index; each container asks it with its box widened by tol.
 std::vector<std::vector<AcDbObjectId>> Collect(const std::vector<const Body*>& containers,
                                                const std::vector<AcDbObjectId>& containerIds,
-                                               const AcDbObjectIdArray& candidates, double tol)
+                                               const AcDbObjectIdArray& candidates, double tol,
+                                               ZQPubFun::CObjBodies& bodies)
 {
     const double t = std::max(tol, kTouchTol);
-    const auto nc = static_cast<std::int64_t>(containers.size());
     std::vector<std::vector<AcDbObjectId>> result(containers.size());
-    std::map<AcDbObjectId, Body> bodies;
     std::vector<const Body*> candBody(static_cast<size_t>(candidates.length()), nullptr);
 
     CBoundIntersect index;
-    for (std::int64_t i = 0; i < nc; ++i) {
-        const Body* b = containers[static_cast<size_t>(i)];
-        if (b && b->ok)
-            index.AddRegion(i, b->box.minPoint().x - t, b->box.minPoint().y - t, b->box.maxPoint().x + t,
-                            b->box.maxPoint().y + t);
-    }
     for (int j = 0; j < candidates.length(); ++j) {
-        auto it = bodies.find(candidates[j]);
-        if (it == bodies.end())
-            it = bodies.emplace(candidates[j], BodyOfEntity(candidates[j])).first;
-        const Body& b = it->second;
+        const Body& b = bodies.Get(candidates[j]);
         candBody[static_cast<size_t>(j)] = &b;
         if (b.ok)
-            index.AddRegion(nc + j, b.box.minPoint().x, b.box.minPoint().y, b.box.maxPoint().x,
-                            b.box.maxPoint().y);
+            index.AddRegion(j, b.box.minPoint().x, b.box.minPoint().y, b.box.maxPoint().x, b.box.maxPoint().y);
     }
-    std::vector<CBoundIntersect::_boundInItem> items;
-    index.GetInBound(items);
-    for (const auto& item : items) {
-        if (item.key >= nc)
+    std::vector<std::int64_t> keys;
+    std::set<AcDbObjectId> seen;
+    for (size_t c = 0; c < containers.size(); ++c) {
+        const Body* body = containers[c];
+        if (!body || !body->ok)
             continue;
-        const auto c = static_cast<size_t>(item.key);
-        std::vector<std::int64_t> keys;
-        for (std::int64_t k : item.inKeys)
-            if (k >= nc)
-                keys.push_back(k - nc);
-        std::sort(keys.begin(), keys.end());
-        std::set<AcDbObjectId> seen;
+        index.Query(body->box.minPoint().x - t, body->box.minPoint().y - t, body->box.maxPoint().x + t,
+                    body->box.maxPoint().y + t, keys);
+        seen.clear();
         for (std::int64_t k : keys) {
             const AcDbObjectId& id = candidates[static_cast<int>(k)];
             if (id == containerIds[c] || seen.count(id))
                 continue;
-            if (Meet(*containers[c], *candBody[static_cast<size_t>(k)], t)) {
+            if (Meet(*body, *candBody[static_cast<size_t>(k)], t)) {
                 seen.insert(id);
                 result[c].push_back(id);
             }
@@ -190,6 +178,17 @@ std::vector<std::vector<AcDbObjectId>> Collect(const std::vector<const Body*>& c
 } // namespace
 
 namespace ZQPubFun {
+
+CObjBodies::CObjBodies() = default;
+CObjBodies::~CObjBodies() = default;
+
+const ObjBody& CObjBodies::Get(const AcDbObjectId& id)
+{
+    auto it = m_bodies.find(id);
+    if (it == m_bodies.end())
+        it = m_bodies.emplace(id, std::make_unique<ObjBody>(BodyOfEntity(id))).first;
+    return *it->second;
+}
 
 // ---- outlines ---------------------------------------------------------------------
 
@@ -281,7 +280,8 @@ int GetBound(const AcDbObjectId& id, AcDbPolyline& outline)
 int GetObjIn(const AcDbPolyline& region, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)
 {
     const Body body = BodyOfPolyline(region);
-    const auto lists = Collect({&body}, {AcDbObjectId()}, candidates, tol);
+    CObjBodies bodies;
+    const auto lists = Collect({&body}, {AcDbObjectId()}, candidates, tol, bodies);
     out.removeAll();
     for (const AcDbObjectId& id : lists.front())
         out.append(id);
@@ -290,8 +290,9 @@ int GetObjIn(const AcDbPolyline& region, const AcDbObjectIdArray& candidates, Ac
 
 int GetObjIn(const AcDbObjectId& container, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)
 {
-    const Body body = BodyOfEntity(container);
-    const auto lists = Collect({&body}, {container}, candidates, tol);
+    CObjBodies bodies;
+    const Body& body = bodies.Get(container);
+    const auto lists = Collect({&body}, {container}, candidates, tol, bodies);
     out.removeAll();
     for (const AcDbObjectId& id : lists.front())
         out.append(id);
@@ -299,22 +300,21 @@ int GetObjIn(const AcDbObjectId& container, const AcDbObjectIdArray& candidates,
 }
 
 int GetObjIn(const AcDbObjectIdArray& containers, const AcDbObjectIdArray& candidates, ObjInTable& table,
-             double tol)
+             double tol, CObjBodies* bodies)
 {
     table.clear();
+    CObjBodies own;
+    CObjBodies& cache = bodies ? *bodies : own;
     std::vector<AcDbObjectId> ids;
     std::set<AcDbObjectId> seen;
     for (const AcDbObjectId& id : containers)
         if (seen.insert(id).second)
             ids.push_back(id);
-    std::vector<Body> bodies;
-    bodies.reserve(ids.size());
-    for (const AcDbObjectId& id : ids)
-        bodies.push_back(BodyOfEntity(id));
     std::vector<const Body*> ptrs;
-    for (const Body& b : bodies)
-        ptrs.push_back(&b);
-    const auto lists = Collect(ptrs, ids, candidates, tol);
+    ptrs.reserve(ids.size());
+    for (const AcDbObjectId& id : ids)
+        ptrs.push_back(&cache.Get(id));
+    const auto lists = Collect(ptrs, ids, candidates, tol, cache);
     for (size_t i = 0; i < ids.size(); ++i) {
         ObjInItem item{ids[i], boost::shared_ptr<AcDbObjectIdArray>(new AcDbObjectIdArray())};
         for (const AcDbObjectId& id : lists[i])

@@ -18,6 +18,11 @@
 //
 // Every function opens the objects it reads and closes them before it
 // returns. Output lists are replaced.
+//
+// Bodies (CObjBodies): a search asking several touch queries over the same
+// entities (walls against walls, columns against walls) passes one
+// CObjBodies to all of them, so each entity's outline is built once per
+// search instead of once per query.
 #pragma once
 
 #include "acdb/AcArray.h"
@@ -28,6 +33,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 class AcDbDatabase;
@@ -51,6 +58,25 @@ int GetBound(const AcDbObjectId& id, AcDbPolyline& outline);
 
 // ---- touch queries ----------------------------------------------------------
 
+// An entity's outline as the touch queries compare it (ZQPubFunGeo.cpp).
+struct ObjBody;
+
+// The bodies of entities, each built from the drawing on first use and kept.
+// It holds copies of geometry only, never an open entity; a caller keeps it
+// no longer than the entities it has read stay unchanged (one search).
+class CObjBodies {
+public:
+    CObjBodies();
+    ~CObjBodies();
+    CObjBodies(const CObjBodies&) = delete;
+    CObjBodies& operator=(const CObjBodies&) = delete;
+
+    const ObjBody& Get(const AcDbObjectId& id);
+
+private:
+    std::map<AcDbObjectId, std::unique_ptr<ObjBody>> m_bodies;
+};
+
 // One container with the candidates in it, in candidate order.
 struct ObjInItem {
     AcDbObjectId container;
@@ -67,9 +93,10 @@ int GetObjIn(const AcDbPolyline& region, const AcDbObjectIdArray& candidates, Ac
 // Candidates in one entity's body (the entity itself left out).
 int GetObjIn(const AcDbObjectId& container, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out,
              double tol = 0.0);
-// Per container. Returns the number of items.
+// Per container. Returns the number of items. Bodies are taken from (and
+// kept in) bodies when given.
 int GetObjIn(const AcDbObjectIdArray& containers, const AcDbObjectIdArray& candidates, ObjInTable& table,
-             double tol = 0.0);
+             double tol = 0.0, CObjBodies* bodies = nullptr);
 // The same into any key/value table offering Add(key, value) with a shared
 // id list as value (the module's CMapA2BArray); pairs are appended.
 template <class Table>
@@ -77,10 +104,10 @@ template <class Table>
         t.Add(k, v);
     }
 int GetObjIn(const AcDbObjectIdArray& containers, const AcDbObjectIdArray& candidates, Table& table,
-             double tol = 0.0)
+             double tol = 0.0, CObjBodies* bodies = nullptr)
 {
     ObjInTable items;
-    const int n = GetObjIn(containers, candidates, items, tol);
+    const int n = GetObjIn(containers, candidates, items, tol, bodies);
     for (const ObjInItem& item : items)
         table.Add(item.container, item.ids);
     return n;

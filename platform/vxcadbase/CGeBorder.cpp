@@ -264,6 +264,25 @@ bool CGeBorder::IsBorderOn(const CGeBorder& other, double tol) const
     return true;
 }
 
+bool CGeBorder::IsMeetWith(const CGeBorder& other, double tol) const
+{
+    const GeCurve a = Curve(), b = other.Curve();
+    // The same tests as IntersectWith, cheapest first, without collecting.
+    for (const AcGePoint2d& e : {a.p0, a.p1})
+        if (b.Distance(e) <= tol)
+            return true;
+    for (const AcGePoint2d& e : {b.p0, b.p1})
+        if (a.Distance(e) <= tol)
+            return true;
+    double tA[2], tB[2];
+    AcGePoint2d cross[2];
+    const int n = vxgeo::IntersectCarriers(a, b, tA, tB, cross);
+    for (int i = 0; i < n; ++i)
+        if (a.Distance(cross[i]) <= tol && b.Distance(cross[i]) <= tol)
+            return true;
+    return false;
+}
+
 int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, double tol) const
 {
     const GeCurve a = Curve(), b = other.Curve();

@@ -126,6 +126,8 @@ public:
     // (an end within tol of the other border is reported). Collinear
     // overlaps give the ends of the overlap. Returns the number appended.
     int IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, double tol = kNullTol) const;
+    // IntersectWith(other, pts, tol) > 0, without collecting the points.
+    bool IsMeetWith(const CGeBorder& other, double tol = kNullTol) const;
     // Crossings with the segments of a polyline (closed or open); count is
     // the number found; returns 1 when there is at least one.
     int IntersectWith(const AcDbPolyline& pl, int& count, AcGePoint3dArray& pts, double tol = kNullTol) const;

@@ -40,6 +40,9 @@
 
 class AcDbDatabase;
 class AcDbPolyline;
+namespace ZQPubFun {
+class CObjBodies;
+}
 
 class CDecorateLogic {
 public:
@@ -127,8 +130,10 @@ public:
     // One entry per wall, in list order; a repeated wall keeps its first.
     void BuildBorderMap(const AcArray<AcDbObjectId>& walls, BorderMap& map);
     // Extends touching walls to their crossing, or bridges parallel ones
-    // (bridges appended: straight, unattached, Tag1 0).
-    void CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, BorderMap& map, CArray<CGeBorder>& bridges);
+    // (bridges appended: straight, unattached, Tag1 0). Outlines are taken
+    // from (and kept in) bodies when given.
+    void CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, BorderMap& map, CArray<CGeBorder>& bridges,
+        ZQPubFun::CObjBodies* bodies = nullptr);
     void CollectMapBorders(const BorderMap& map, CArray<CGeBorder>& borders);
     // Floor or ceiling outline of a room area (inner-loop orientation,
     // widths in Tag1): mode 2 on the centre lines, any other mode on the
@@ -139,9 +144,9 @@ public:
 
     // Carries the walls through the columns they touch; joint borders
     // (leg axes, bridges inside columns) appended. Returns the columns
-    // handled.
+    // handled. Outlines are taken from (and kept in) bodies when given.
     int JoinWallsAtPoles(const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& poles, BorderMap& map,
-        CArray<CGeBorder>& joints);
+        CArray<CGeBorder>& joints, ZQPubFun::CObjBodies* bodies = nullptr);
     // 1 for a recognised shaped column (it has leg axes), else 0.
     int JoinWallsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map, CArray<CGeBorder>& joints);
     void CloseWallGapsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map, CArray<CGeBorder>& borders);

@@ -117,12 +117,12 @@ bool IntersectRays(const AcGePoint3d& p1, const AcGeVector3d& d1, const AcGePoin
 // ---- walls at columns ------------------------------------------------------------
 
 int CDecorateLogic::JoinWallsAtPoles(const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& poles,
-    BorderMap& map, CArray<CGeBorder>& joints)
+    BorderMap& map, CArray<CGeBorder>& joints, ZQPubFun::CObjBodies* bodies)
 {
     if (walls.isEmpty() || poles.isEmpty())
         return 0;
     CMapIdToSharedIds wallsOfPole;
-    ZQPubFun::GetObjIn(poles, walls, wallsOfPole, kTol);
+    ZQPubFun::GetObjIn(poles, walls, wallsOfPole, kTol, bodies);
     int handled = 0;
     for (int i = 0; i < wallsOfPole.GetSize(); ++i) {
         const auto list = wallsOfPole.GetValueAt(i);

@@ -157,10 +157,11 @@ int CDecorateLogic::AnalyseRoomsOfObjs(const AcArray<AcDbObjectId>& ids, CArray<
         for (const StoreyObjs& storey : GroupByStorey(walls, poles)) {
             BorderMap map;
             BuildBorderMap(storey.walls, map);
+            ZQPubFun::CObjBodies bodies; // each outline built once for both neighbour queries
             CArray<CGeBorder> bridges;
-            CloseGapsBetweenObjs(storey.walls, map, bridges);
+            CloseGapsBetweenObjs(storey.walls, map, bridges, &bodies);
             CArray<CGeBorder> joints;
-            JoinWallsAtPoles(storey.walls, storey.poles, map, joints);
+            JoinWallsAtPoles(storey.walls, storey.poles, map, joints, &bodies);
 
             CArray<CGeBorder> borders;
             CollectMapBorders(map, borders);
@@ -198,10 +199,10 @@ void CDecorateLogic::BuildBorderMap(const AcArray<AcDbObjectId>& walls, BorderMa
 }
 
 void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, BorderMap& map,
-    CArray<CGeBorder>& bridges)
+    CArray<CGeBorder>& bridges, ZQPubFun::CObjBodies* bodies)
 {
     CMapIdToSharedIds neighbours;
-    ZQPubFun::GetObjIn(walls, walls, neighbours, 0.0);
+    ZQPubFun::GetObjIn(walls, walls, neighbours, 0.0, bodies);
     const CGeLineOpr* opr = CGeLineOpr::Instance();
     // Each unordered pair is examined once, from the wall listed first.
     std::set<AcDbObjectId> handled;
@@ -218,8 +219,7 @@ void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, Bo
             const auto b = map.find(other);
             if (b == map.end() || b->second.IsNull())
                 continue;
-            AcGePoint3dArray pts;
-            if (a->second.IntersectWith(b->second, pts, kTol) > 0)
+            if (a->second.IsMeetWith(b->second, kTol))
                 continue; // they meet already
             if (opr->IsParallel(a->second, b->second, kParallelAng, kTol)) {
                 AcGePoint3d from;

@@ -96,6 +96,8 @@ TEST(CGeBorder, IntersectWithTable)
         AcGePoint3dArray p1, p2;
         EXPECT_EQ(c.a.IntersectWith(c.b, p1, c.tol), c.count);
         EXPECT_EQ(c.b.IntersectWith(c.a, p2, c.tol), c.count);
+        EXPECT_EQ(c.a.IsMeetWith(c.b, c.tol), c.count > 0);
+        EXPECT_EQ(c.b.IsMeetWith(c.a, c.tol), c.count > 0);
         for (const AcGePoint3d& p : p1) {
             EXPECT_TRUE(c.a.IsPtOn(p, c.tol + 1e-9));
             EXPECT_TRUE(c.b.IsPtOn(p, c.tol + 1e-9));
