@@ -18,16 +18,9 @@ int CGjSelBase::DoUserMultiSel()
 {
     m_ids.setLogicalLength(0);
     VxFun::cad::ArxDbgSelSet ss;
-    switch (ss.userSelect(m_prompt.GetString(), nullptr, nullptr)) {
-    case VxFun::cad::ArxDbgSelSet::kSelected:
-        break;
-    case VxFun::cad::ArxDbgSelSet::kNone:
-        return RTNONE;
-    case VxFun::cad::ArxDbgSelSet::kCanceled:
-        return RTCAN;
-    default:
-        return RTERROR;
-    }
+    const int status = VxFun::cad::ArxDbgSelSet::InputStatus(ss.userSelect(m_prompt.GetString(), nullptr, nullptr));
+    if (status != RTNORM)
+        return status;
     AcArray<AcDbObjectId> selected;
     ss.asArray(selected);
     for (const AcDbObjectId& id : selected)

@@ -1,5 +1,7 @@
 #include "ArxDbgSelSet.h"
 
+#include "acad/adscodes.h"
+
 #include "acad/AcEdEntitySelection.h"
 #include "acad/AcEdInputService.h"
 #include "acad/AcEdSelectionSet.h"
@@ -124,6 +126,20 @@ void ArxDbgSelSet::remove(const AcDbObjectId& id)
     const int i = m_ids.find(id);
     if (i >= 0)
         m_ids.removeAt(i);
+}
+
+int ArxDbgSelSet::InputStatus(SelSetStatus status)
+{
+    switch (status) {
+    case kSelected:
+        return RTNORM;
+    case kNone:
+        return RTNONE;
+    case kCanceled:
+        return RTCAN;
+    default:
+        return RTERROR;
+    }
 }
 
 } // namespace VxFun::cad

@@ -41,6 +41,9 @@ public:
     // The host's pick-first set.
     SelSetStatus impliedSelect(const resbuf* filter = nullptr);
     SelSetStatus lastStatus() const { return m_lastStatus; }
+    // The host's input status of a selection: 5100 selected, 5000 nothing
+    // selected, -5002 cancelled, -5001 rejected.
+    static int InputStatus(SelSetStatus status);
 
     // Single-only: the user's selection ends after one pick or window.
     // allowLast is kept for the interface; "Last" is no answer here.

@@ -48,16 +48,9 @@ int SelectObjsIn(const AcArray<AcDbObjectId>& candidates, AcArray<int>& indices,
     for (;;) {
         VxFun::cad::ArxDbgSelSet ss;
         ss.setAllowSingleOnly(single, false);
-        switch (ss.userSelect(prompt.GetString(), nullptr, nullptr)) {
-        case VxFun::cad::ArxDbgSelSet::kSelected:
-            break;
-        case VxFun::cad::ArxDbgSelSet::kNone:
-            return RTNONE;
-        case VxFun::cad::ArxDbgSelSet::kCanceled:
-            return RTCAN;
-        default:
-            return RTERROR;
-        }
+        const int status = VxFun::cad::ArxDbgSelSet::InputStatus(ss.userSelect(prompt.GetString(), nullptr, nullptr));
+        if (status != RTNORM)
+            return status;
         AcArray<AcDbObjectId> picked;
         ss.asArray(picked);
         for (int i = 0; i < candidates.length(); ++i)

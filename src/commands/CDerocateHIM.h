@@ -166,6 +166,10 @@ private:
     int SelBan(AcArray<AcDbObjectId>& ids, int& split);
     int SelOneOf(bool bwcToo, AcDbObjectId& id, AcGePoint3d& pt);
     int GetSideBorder(bool forWallDe, CGeBorder& border);
+    // The side of the wall at a pick point (a cap whole, a side cut at the
+    // crossing walls): 1 with border; 0 to pick again, after the box when
+    // testInWall finds the point in the wall.
+    int WallSideAt(const AcDbObjectId& wallId, const AcGePoint3d& pt, bool testInWall, CGeBorder& border);
 
     double m_dOffsetSize = 300.0;
 };

@@ -268,6 +268,20 @@ CGeBorder CDerocateHIM::CutWallSide(const AcDbObjectId& wallId, const CGeBorder&
 
 // ---- borders for new insulation layers and wall finishes ---------------------------------
 
+int CDerocateHIM::WallSideAt(const AcDbObjectId& wallId, const AcGePoint3d& pt, bool testInWall, CGeBorder& border)
+{
+    if (testInWall && IsPtInWall(wallId, pt)) {
+        UIFunction::VXMessageBox(L"点在墙内，请重新选取!", L"", 0);
+        return 0;
+    }
+    CGeBorder side;
+    int cap = 0;
+    if (!GetNearestWallSide(wallId, pt, side, cap))
+        return 0;
+    border = cap ? side : CutWallSide(wallId, side, side.GetClosestPoint(pt));
+    return 1;
+}
+
 int CDerocateHIM::GetSideBorder(bool forWallDe, CGeBorder& border)
 {
     CVxLayerManager layers;
@@ -297,16 +311,8 @@ int CDerocateHIM::GetSideBorder(bool forWallDe, CGeBorder& border)
             border.SetAttachObj(id);
             return 1;
         }
-        if (!forWallDe && IsPtInWall(id, pt)) {
-            UIFunction::VXMessageBox(L"点在墙内，请重新选取!", L"", 0);
-            continue;
-        }
-        CGeBorder side;
-        int cap = 0;
-        if (!GetNearestWallSide(id, pt, side, cap))
-            continue;
-        border = cap ? side : CutWallSide(id, side, side.GetClosestPoint(pt));
-        return 1;
+        if (WallSideAt(id, pt, !forWallDe, border))
+            return 1;
     }
 }
 
@@ -322,17 +328,8 @@ int CDerocateHIM::GetWallDeOffsetBorder(CGeBorder& border, AcDbObjectId& wallId,
         AcGePoint3d pt;
         if (SelWall(id, pt) != RTNORM)
             return 0;
-        if (!VxFun::ent::IsObjectValid(id))
+        if (!VxFun::ent::IsObjectValid(id) || !WallSideAt(id, pt, true, border))
             continue;
-        if (IsPtInWall(id, pt)) {
-            UIFunction::VXMessageBox(L"点在墙内，请重新选取!", L"", 0);
-            continue;
-        }
-        CGeBorder side;
-        int cap = 0;
-        if (!GetNearestWallSide(id, pt, side, cap))
-            continue;
-        border = cap ? side : CutWallSide(id, side, side.GetClosestPoint(pt));
         wallId = id;
         break;
     }

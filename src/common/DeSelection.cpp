@@ -64,20 +64,6 @@ struct ResbufRelease {
     void operator()(resbuf* rb) const { acutRelRb(rb); }
 };
 
-int StatusOf(VxFun::cad::ArxDbgSelSet::SelSetStatus status)
-{
-    switch (status) {
-    case VxFun::cad::ArxDbgSelSet::kSelected:
-        return kStatusNormal;
-    case VxFun::cad::ArxDbgSelSet::kNone:
-        return kStatusNone;
-    case VxFun::cad::ArxDbgSelSet::kCanceled:
-        return kStatusCancel;
-    default:
-        return kStatusError;
-    }
-}
-
 // The outline of the building's body that ent stands for: a column's
 // outline, a wall-like host's plain band, an opening's bound. False for any
 // other entity. An outline that cannot be read leaves area empty, which
@@ -146,7 +132,7 @@ int SelLinesAndArcs(AcArray<AcDbObjectId>& ids, CString prompt, bool singleOnly)
             ss.userSelect(prompt.GetString(), removePrompt.GetString(), filter.get());
         if (status == VxFun::cad::ArxDbgSelSet::kSelected)
             ss.asArray(ids);
-        return StatusOf(status);
+        return VxFun::cad::ArxDbgSelSet::InputStatus(status);
     });
 }
 

@@ -10,10 +10,7 @@
 #include "acad/adscodes.h"
 #include "acdb/AcDbDatabase.h"
 #include "acdb/AcDbOpen.h"
-#include "qvlogikernel/CEraseEnt.h"
-#include "qvlogikernel/CGeLineOpr.h"
 #include "vxacentbase/CVxAcFloor.h"
-#include "vxarxbase/CHideEnt.h"
 #include "vxarxbase/VxFunObject.h"
 #include "vxfile/VxConfig.h"
 
@@ -136,13 +133,10 @@ int CFloorQjSetter::PickEdgeHeights(int& def, const AcDbObjectId& floor)
         if (!VxFun::ent::IsObjectValid(floor))
             return 0;
         m_edges.setLogicalLength(0);
-        const VxCls::ent::CHideEnt hidden(floor);
-        CEraseEnt temporary;
-        if (!CGeLineOpr::Instance()->ExplodeToLineAndArc(floor, temporary.GetIds())) {
-            Say(L"生成过渡直/弧线失败!", __LINE__);
+        const CTempEdges temporary(floor);
+        if (!temporary.Ok())
             return 0;
-        }
-        m_edges = temporary.GetIds();
+        m_edges = temporary.Ids();
         FitToEdges(m_heights, m_edges.length());
         for (;;) {
             AcArray<AcDbObjectId> picked;

@@ -6,9 +6,6 @@
 
 #include "acad/AcEdGetInput.h"
 #include "acad/adscodes.h"
-#include "qvlogikernel/CEraseEnt.h"
-#include "qvlogikernel/CGeLineOpr.h"
-#include "vxarxbase/CHideEnt.h"
 #include "vxarxbase/VxFunObject.h"
 
 namespace DePubCls {
@@ -36,13 +33,10 @@ int CRoofQjEdges::PickEdgeHeights(const AcDbObjectId& roof)
         if (!VxFun::ent::IsObjectValid(roof))
             return 0;
         m_edges.setLogicalLength(0);
-        const VxCls::ent::CHideEnt hidden(roof);
-        CEraseEnt temporary;
-        if (!CGeLineOpr::Instance()->ExplodeToLineAndArc(roof, temporary.GetIds())) {
-            Say(L"生成过渡直/弧线失败!", __LINE__);
+        const CTempEdges temporary(roof);
+        if (!temporary.Ok())
             return 0;
-        }
-        m_edges = temporary.GetIds();
+        m_edges = temporary.Ids();
         FitToEdges(m_heights, m_edges.length());
         for (;;) {
             AcArray<AcDbObjectId> picked;

@@ -10,7 +10,10 @@
 #include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
 #include "acdb/AcDbPolyline.h"
+#include "qvlogikernel/CEraseEnt.h"
+#include "qvlogikernel/CGeLineOpr.h"
 #include "qvlogikernel/CVxLayerManager.h"
+#include "vxarxbase/CHideEnt.h"
 #include "qvlogikernel/VxFunGeo.h"
 #include "vxarxbase/VxPrint.h"
 
@@ -39,6 +42,25 @@ public:
 
 private:
     CVxLayerManager m_layers;
+};
+
+// The temporary edges of one edit: the entity hidden and its outline
+// exploded while the scope lives, the edges erased and the entity shown
+// again when it ends. Without edges "生成过渡直/弧线失败!" is printed and
+// Ok() is false.
+class CTempEdges {
+public:
+    explicit CTempEdges(const AcDbObjectId& id) : m_hidden(id)
+    {
+        if (!CGeLineOpr::Instance()->ExplodeToLineAndArc(id, m_edges.GetIds()))
+            VxFun::oth::VxAcutPrintf(L"生成过渡直/弧线失败!", kUnit, __LINE__);
+    }
+    bool Ok() const { return !m_edges.GetIds().isEmpty(); }
+    const AcArray<AcDbObjectId>& Ids() const { return m_edges.GetIds(); }
+
+private:
+    VxCls::ent::CHideEnt m_hidden;
+    CEraseEnt m_edges;
 };
 
 // The index of id among edges (the first equal one).

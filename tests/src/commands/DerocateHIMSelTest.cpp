@@ -19,13 +19,8 @@ namespace {
 
 using hitest::InputServiceTest;
 
-constexpr double kTol = 1e-6;
-
-void ExpectBorder(const CGeBorder& b, AcGePoint3d begin, AcGePoint3d end)
-{
-    EXPECT_LT(b.GetBeginPt().distanceTo(begin), kTol) << b.GetBeginPt().x << "," << b.GetBeginPt().y;
-    EXPECT_LT(b.GetEndPt().distanceTo(end), kTol) << b.GetEndPt().x << "," << b.GetEndPt().y;
-}
+using hitest::ExpectBorder;
+using hitest::kTol;
 
 TEST_F(InputServiceTest, NearestBorderByWholeDistances)
 {

@@ -38,6 +38,15 @@ INSERT INTO components (id, name, type, storey_id) VALUES
     (2001, '现浇板', 20, NULL), (702, '楼地面', 702, NULL), (711, '屋面', 711, NULL);
 )SQL";
 
+constexpr double kTol = 1e-6;
+
+// A border runs from begin to end (within kTol).
+inline void ExpectBorder(const CGeBorder& b, AcGePoint3d begin, AcGePoint3d end)
+{
+    EXPECT_LT(b.GetBeginPt().distanceTo(begin), kTol) << b.GetBeginPt().x << "," << b.GetBeginPt().y;
+    EXPECT_LT(b.GetEndPt().distanceTo(end), kTol) << b.GetEndPt().x << "," << b.GetEndPt().y;
+}
+
 // A finish operation of one entity class, for the kinds the host
 // operations do not cover.
 template <class T>
