@@ -143,4 +143,30 @@ TEST_F(BeamSpans, RefusedPickLeavesNoMark)
     EXPECT_FALSE(Highlighted(beam));
 }
 
+TEST_F(BeamSpans, TruncatedScriptsEndEveryLoop)
+{
+    // Each loop of the input service, given a script cut short (answers
+    // that keep it asking, then none), ends by itself with no value.
+    const AcDbObjectId beam = AddBeam(300, 1103);
+    const AcDbObjectId wall = AddLineEnt<CVxAcWall>({0, 5000, 0}, {9000, 5000, 0}, 240, 302);
+    AcGePoint3d pt;
+    CGeBorder border;
+    AcDbObjectId id;
+    int offset = 0;
+    CArray<CDerocateHIM::DePtInfo> infos;
+
+    Script(L"point 100,5000"); // in the wall: asked again
+    EXPECT_EQ(Him().GetPtInArea(pt, 0), RTCAN);
+    Pick(wall, 100, 5000); // on the centre line: asked again
+    EXPECT_EQ(Him().GetWallDeBorder(border), 0);
+    Pick(wall, 100, 5000);
+    EXPECT_EQ(Him().GetWallDeOffsetBorder(border, id, offset), 0);
+    Pick(beam, 100, 0); // a beam of another type: passed over
+    EXPECT_EQ(Him().GetDePtInfos(infos), RTCAN);
+    EXPECT_EQ(infos.GetSize(), 0);
+    Script(L"point 0,0\npoint 10,0");
+    EXPECT_EQ(Him().DrawLdmFree(id), 0);
+    EXPECT_EQ(Entities(), 2) << "no figure left";
+}
+
 } // namespace
