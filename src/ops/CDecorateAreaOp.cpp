@@ -7,6 +7,7 @@
 #include "common/Stamped.h"
 #include "common/TVxAcDbOpenAcTion.h"
 #include "common/WithOpen.h"
+#include "logic/DecorateLogic.h"
 
 #include "acdb/AcDbPolyline.h"
 #include "acge/AcGePlane.h"
@@ -130,8 +131,12 @@ int CDecorateAreaOp::BreakImp(const AcDbObjectId& id, const AcDbObjectIdArray& b
     return DePubFun::Stamped(kBreakStamp, [&]() -> int {
         const bool ceiling = VxFun::ent::IsKindOf(id, CVxAcCeiling::desc()) != 0;
         if (flag == 0 && ceiling) {
-            // The split by elevation needs the logic's CreateCeilingsByBG.
-            return 0;
+            const int made = CDecorateLogic::Instance()->CreateCeilingsByBG(id, breakers, 1, newIds);
+            if (made) {
+                DeOp::ReplaceCeilingInRoom(id, newIds);
+                VxFun::ent::Erase(id, true);
+            }
+            return made;
         }
         return DeOp::CutAreaDeBySlabs(id, breakers, newIds);
     });

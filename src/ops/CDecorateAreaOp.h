@@ -54,8 +54,9 @@ protected:
     int GetCcxsInfoImp(const AcDbObjectId& id, CString& text) override;
     // Splits the finish at the breakers:
     //  - flag 0 on a ceiling: by the elevations of the objects over it
-    //    (CDecorateLogic::CreateCeilingsByBG); the ceiling is erased when
-    //    pieces were made;
+    //    (CDecorateLogic::CreateCeilingsByBG, pieces with draw-name 0); the
+    //    ceiling is erased and its pieces take its place in its room's
+    //    record when pieces were made (newIds is emptied first);
     //  - a roof, or any flag set: by the slabs among the breakers
     //    (DeOp::CutAreaDeBySlabs): one piece per slab cover or overlap with
     //    that slab's face as its plane; floors and rooms get no pieces.

@@ -89,9 +89,13 @@ int Remainder(const CGeArea& area, const std::vector<CGeArea>& cutters, CGeAreaA
     return 1;
 }
 
+} // namespace
+
+namespace DeOp {
+
 // The pieces of a ceiling take its place in its room's record, so that the
 // room keeps its ceilings (its quantities and re-typing read the record).
-void ReplaceInRoom(const AcDbObjectId& ceiling, const AcDbObjectIdArray& pieces)
+void ReplaceCeilingInRoom(const AcDbObjectId& ceiling, const AcDbObjectIdArray& pieces)
 {
     AcDbObjectId room;
     if (!CFjReDe::GetAttachedRoom(ceiling, room))
@@ -108,9 +112,6 @@ void ReplaceInRoom(const AcDbObjectId& ceiling, const AcDbObjectIdArray& pieces)
     CFjReDe::SetReToJf(room, kept, floor, wallDes, 0);
 }
 
-} // namespace
-
-namespace DeOp {
 
 int CutAreaDeBySlabs(const AcDbObjectId& id, const AcDbObjectIdArray& slabs, AcDbObjectIdArray& newIds)
 {
@@ -215,7 +216,7 @@ int CutAreaDeBySlabs(const AcDbObjectId& id, const AcDbObjectIdArray& slabs, AcD
     for (int i = 0; i < made.length(); ++i)
         newIds.append(made[i]);
     if (kind.ceiling)
-        ReplaceInRoom(id, made);
+        ReplaceCeilingInRoom(id, made);
     VxFun::ent::Erase(id, true);
     return 1;
 }

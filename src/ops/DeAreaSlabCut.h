@@ -37,4 +37,9 @@ namespace DeOp {
 // be read, and when no slab gives a piece. Exceptions are not caught here.
 int CutAreaDeBySlabs(const AcDbObjectId& id, const AcDbObjectIdArray& slabs, AcDbObjectIdArray& newIds);
 
+// The pieces of a ceiling take its place in its room's record (the room
+// it names, when it names one), in the ceiling's position, so that the room
+// keeps its ceilings: its quantities and its re-typing read the record.
+void ReplaceCeilingInRoom(const AcDbObjectId& ceiling, const AcDbObjectIdArray& pieces);
+
 } // namespace DeOp

@@ -209,6 +209,33 @@ TEST_F(DeAreaOpsTest, PiecesOfACeilingTakeItsPlaceInItsRoom)
     EXPECT_EQ(pieces, valid);
 }
 
+TEST_F(DeAreaOpsTest, CeilingSplitByElevationWithoutTheFlag)
+{
+    // F6: slab W (top 3000) over the west half, slab E (2800) over the east.
+    const AcDbObjectId w = AddSlab(0, 0, 3000, 4000, 3000);
+    const AcDbObjectId e = AddSlab(3000, 0, 6000, 4000, 2800);
+    const AcDbObjectId room = AddArea<CVxAcRoom>(0, 0, 6000, 4000, 701);
+    const AcDbObjectId ceiling = AddArea<CVxAcCeiling>(120, 120, 5880, 3880, 710);
+    ASSERT_EQ(1, CFjReDe::SetReToJf(room, AcDbObjectIdArray{ceiling}, AcDbObjectId(), AcDbObjectIdArray(), 0));
+    AcDbObjectIdArray pieces{room};
+    ASSERT_EQ(1, Op(kCeiling)->Break(ceiling, AcDbObjectIdArray{w, e}, 0, pieces, 0));
+    ASSERT_EQ(2, pieces.length()) << "the list is emptied first";
+    EXPECT_FALSE(Alive(ceiling));
+    AcDbObjectIdArray slabs{Slab(pieces[0], true), Slab(pieces[1], true)};
+    EXPECT_TRUE(slabs.contains(w) && slabs.contains(e));
+    AcDbObjectIdArray ceilings, wallDes;
+    AcDbObjectId floor;
+    CFjReDe::GetReToJf(room, ceilings, floor, wallDes);
+    EXPECT_EQ(pieces, ceilings) << "the pieces take the ceiling's place in its room";
+
+    // A ceiling whose component gives a number as its bottom is not split.
+    const AcDbObjectId fixed = AddArea<CVxAcCeiling>(120, 120, 5880, 3880, 7101);
+    AcDbObjectIdArray none;
+    EXPECT_EQ(0, Op(kCeiling)->Break(fixed, AcDbObjectIdArray{w, e}, 0, none, 0));
+    EXPECT_TRUE(Alive(fixed));
+    EXPECT_TRUE(none.isEmpty());
+}
+
 TEST_F(DeAreaOpsTest, RoofAcrossTwoSlabsGivesOnePieceOnEachTopFace)
 {
     const AcDbObjectId w = AddSlab(0, 0, 3000, 4000, 3000);
