@@ -9,7 +9,9 @@
 // opened as a real caller's would be.
 //
 // After Google Benchmark's own table the program prints, per tenfold step,
-//   growth borders N: X        (time at N walls / time at N/10 walls)
+//   growth borders N: X        (CPU time at N walls / at N/10 walls; CPU
+//                              time, so that other work on a shared
+//                              machine weighs less)
 // where N is the nominal size (100, 1000, 10000, 100000), then
 //   walls N: W, columns C, borders in B, pieces out P
 // for every size. The storeys are built once, outside the timing.
@@ -176,7 +178,7 @@ public:
             const int n = std::stoi(run.run_name.args.empty() ? "0" : run.run_name.args);
             SizeResult& r = g_results[n];
             if (aggregate || r.ms < 0)
-                r.ms = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
+                r.ms = run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -214,7 +216,7 @@ int main(int argc, char** argv)
         return 1;
     for (const int n : kSizes)
         benchmark::RegisterBenchmark("CollectComponentBorders", BM_CollectComponentBorders)
-            ->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Arg(n)->Unit(benchmark::kMillisecond);
     GrowthReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary();

@@ -69,8 +69,19 @@ int MoveSamePoints(AcArray<AcGePoint3d>& pts, double tol)
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
         return z ^ (z >> 31);
     };
-    std::unordered_map<std::uint64_t, int> head;
-    head.reserve(static_cast<std::size_t>(pts.length()) * 2);
+    // Open addressing (linear probing) over a power-of-two table: the cell
+    // heads stay in one block of memory however many points there are.
+    std::size_t size = 16;
+    while (size < static_cast<std::size_t>(pts.length()) * 2)
+        size <<= 1;
+    std::vector<std::uint64_t> keys(size, 0);
+    std::vector<int> heads(size, -1);
+    const auto slotOf = [&](std::uint64_t key) {
+        std::size_t i = static_cast<std::size_t>(key) & (size - 1);
+        while (heads[i] >= 0 && keys[i] != key)
+            i = (i + 1) & (size - 1);
+        return i;
+    };
     std::vector<int> next;
     next.reserve(static_cast<std::size_t>(pts.length()));
     AcArray<AcGePoint3d> kept;
@@ -84,10 +95,10 @@ int MoveSamePoints(AcArray<AcGePoint3d>& pts, double tol)
         bool same = false;
         for (std::int64_t dx = -1; dx <= 1 && !same; ++dx)
             for (std::int64_t dy = -1; dy <= 1 && !same; ++dy) {
-                const auto it = head.find(keyOf(cx + dx, cy + dy));
-                for (int k = it == head.end() ? -1 : it->second; k >= 0; k = next[static_cast<std::size_t>(k)]) {
+                for (int k = heads[slotOf(keyOf(cx + dx, cy + dy))]; k >= 0; k = next[static_cast<std::size_t>(k)]) {
                     const AcGePoint3d& q = kept[k];
-                    if (std::hypot(p.x - q.x, p.y - q.y) <= tol) {
+                    const double ex = p.x - q.x, ey = p.y - q.y;
+                    if (ex * ex + ey * ey <= tol * tol) {
                         same = true;
                         break;
                     }
@@ -96,9 +107,10 @@ int MoveSamePoints(AcArray<AcGePoint3d>& pts, double tol)
         if (same)
             continue;
         const std::uint64_t key = keyOf(cx, cy);
-        const auto it = head.find(key);
-        next.push_back(it == head.end() ? -1 : it->second);
-        head[key] = kept.length();
+        const std::size_t slot = slotOf(key);
+        next.push_back(heads[slot]);
+        keys[slot] = key;
+        heads[slot] = kept.length();
         kept.append(p);
     }
     const int removed = pts.length() - kept.length();
