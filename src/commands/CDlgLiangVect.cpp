@@ -3,6 +3,7 @@
 #include "DeResources.h"
 
 #include "acad/VXMessageBox.h"
+#include "qvvectorview/CVectorView.h"
 
 #include "acad/AcApResourceHandleScope.h"
 
@@ -16,6 +17,10 @@ const wchar_t kSideOn[] = L"$1";
 const wchar_t kSideOff[] = L"$0";
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(CDlgLiangVect, CDialog_Common)
+    ON_NOTIFY(kVectorViewClickCode, 490, &CDlgLiangVect::OnVectorGetClick)
+END_MESSAGE_MAP()
 
 CDlgLiangVect::CDlgLiangVect(CWnd* pParentWnd) : CDialog_Common(kIddDlgLiangVect, pParentWnd) {}
 
@@ -69,6 +74,28 @@ int CDlgLiangVect::ToggleSide(const CString& name)
         return 1;
     }
     return 0;
+}
+
+void CDlgLiangVect::OnVectorGetClick(NMHDR* hdr, LRESULT* result)
+{
+    if (result)
+        *result = 0;
+    auto* click = static_cast<NMVECTORVIEWCLICK*>(hdr);
+    try {
+        if (click->hitKind != NMVECTORVIEWCLICK::kHitSegment || click->sideName.IsEmpty())
+            return;
+        if (!ToggleSide(click->sideName)) {
+            UIFunction::VXMessageBox(L"Error:OnVectorGetClick", L"", MB_OK);
+            return;
+        }
+        bool off = false;
+        for (INT_PTR i = 0; i < m_bianList.GetSize(); ++i)
+            if (m_bianList[i] == click->sideName + kSideOff)
+                off = true;
+        click->pen = off ? CVectorViewParm_Parms::m_ModifColor : RGB(255, 255, 255);
+    } catch (...) {
+        UIFunction::VXMessageBox(L"Error:OnVectorGetClick", L"", MB_OK);
+    }
 }
 
 void CDlgLiangVect::OnOK()

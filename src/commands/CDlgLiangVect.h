@@ -42,6 +42,15 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // The preview's click (-161 from control 490): a hit on a segment
+    // switches the side of the segment's name and sets the segment's pen
+    // (the modified colour for a side switched off, white for one switched
+    // on). Other hits do nothing; a side missing from the list, or anything
+    // thrown, gives the box "Error:OnVectorGetClick" with the list
+    // unchanged.
+    void OnVectorGetClick(NMHDR* hdr, LRESULT* result);
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     // The side list from the component's "JMBianOrder": one entry per side

@@ -15,6 +15,7 @@
 #include "acad/AcEdInputService.h"
 #include "mfc/AfxDialogTemplate.h"
 #include "mfc/CWnd.h"
+#include "qvvectorview/CVectorView.h"
 #include "projectdb/ProjectDatabase.h"
 #include "support/TestProject.h"
 
@@ -361,6 +362,46 @@ TEST_F(BeamSides, SideTextAfterOkOnlyAndToggledSidesReadZero)
         EXPECT_EQ(CString(c.text), dlg.GetBianStr()) << c.comId;
         EXPECT_EQ(c.comId, dlg.GetComId());
     }
+}
+
+TEST_F(BeamSides, ClicksOnThePreviewSwitchSidesAndTheirPens)
+{
+    struct Click {
+        int hitKind;
+        const wchar_t* side;
+        COLORREF pen; // after the click
+        bool box;
+    };
+    const Click clicks[] = {
+        {NMVECTORVIEWCLICK::kHitSegment, L"底", CVectorViewParm_Parms::m_ModifColor, false},
+        {NMVECTORVIEWCLICK::kHitSegment, L"右", CVectorViewParm_Parms::m_ModifColor, false},
+        {NMVECTORVIEWCLICK::kHitSegment, L"右", RGB(255, 255, 255), false}, // twice: restored
+        {NMVECTORVIEWCLICK::kHitLine, L"左", RGB(1, 2, 3), false},          // not a segment: nothing
+        {NMVECTORVIEWCLICK::kHitSegment, L"背", RGB(1, 2, 3), true},        // no such side
+    };
+    CDialogAnswer answer;
+    answer.idd = kIddDlgLiangVect;
+    answer.call([&](CDialog& d) {
+        for (const Click& c : clicks) {
+            NMVECTORVIEWCLICK n;
+            n.code = static_cast<UINT>(kVectorViewClickCode);
+            n.hitKind = c.hitKind;
+            n.sideName = c.side;
+            n.pen = RGB(1, 2, 3);
+            AfxSendNotifyToParent(d.GetDlgItem(490)->m_hWnd, n);
+            EXPECT_EQ(c.pen, n.pen) << CString(c.side).ToUtf8();
+        }
+    });
+    answer.ok();
+    AcEdInputService::instance().pushDialog(answer);
+    acDocManagerPtr()->pushResourceHandle(GetDeResourceHandle());
+    CDlgLiangVect dlg;
+    dlg.SetComId(101);
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    PopResourceHandle();
+    EXPECT_EQ(CString(L"左$1|底$0|右$1"), dlg.GetBianStr());
+    ASSERT_EQ(1u, AcEdInputService::instance().messageBoxes().size());
+    EXPECT_EQ(CString(L"Error:OnVectorGetClick"), AcEdInputService::instance().messageBoxes()[0].text);
 }
 
 TEST_F(BeamSides, WithoutASectionDrawingTheDialogSaysSoAndEndsCancelled)
