@@ -26,6 +26,7 @@ struct ZQPubFun::ObjBody {
     bool hasArea = false;
     CGeArea area;
     CArray<CGeBorder> borders;
+    std::vector<AcDbExtents> boxes; // per border; empty for a border not finite
     AcDbExtents box;
 };
 
@@ -53,9 +54,14 @@ bool IsClosedBody(const AcDbPolyline& pl)
 
 void FinishBody(Body& body)
 {
-    for (const CGeBorder& b : body.borders)
-        if (b.IsFinite())
-            body.box.addExt(b.GetGeomExtents());
+    body.boxes.assign(static_cast<size_t>(body.borders.GetSize()), AcDbExtents());
+    for (INT_PTR i = 0; i < body.borders.GetSize(); ++i) {
+        const CGeBorder& b = body.borders[i];
+        if (!b.IsFinite())
+            continue;
+        body.boxes[static_cast<size_t>(i)] = b.GetGeomExtents();
+        body.box.addExt(body.boxes[static_cast<size_t>(i)]);
+    }
     body.ok = !body.box.isEmpty();
 }
 
@@ -116,14 +122,15 @@ bool Meet(const Body& a, const Body& b, double tol)
 {
     if (!a.ok || !b.ok || !BoxesMeet(a.box, b.box, tol))
         return false;
-    for (const CGeBorder& x : a.borders) {
-        if (!x.IsFinite())
+    for (size_t i = 0; i < a.boxes.size(); ++i) {
+        const AcDbExtents& ex = a.boxes[i];
+        if (ex.isEmpty() || !BoxesMeet(ex, b.box, tol))
             continue;
-        const AcDbExtents ex = x.GetGeomExtents(tol);
-        for (const CGeBorder& y : b.borders) {
-            if (!y.IsFinite() || !BoxesMeet(ex, y.GetGeomExtents(), 0.0))
+        for (size_t j = 0; j < b.boxes.size(); ++j) {
+            const AcDbExtents& ey = b.boxes[j];
+            if (ey.isEmpty() || !BoxesMeet(ex, ey, tol))
                 continue;
-            if (x.IsMeetWith(y, tol))
+            if (a.borders[static_cast<INT_PTR>(i)].IsMeetWith(b.borders[static_cast<INT_PTR>(j)], tol))
                 return true;
         }
     }
