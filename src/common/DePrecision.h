@@ -34,6 +34,10 @@ inline constexpr double kJoinTol = 1e-6;
 inline constexpr double kBoxMargin = 10.0;
 // Length of the probe of a perpendicular link.
 inline constexpr double kProbeLength = 100.0;
+// A room face piece lies inside a crossing neighbour's body within this.
+inline constexpr double kFaceInBodyTol = 0.1;
+// Elevation ranges of two room hosts overlap by more than this.
+inline constexpr double kElevOverlapTol = 100.0;
 
 // --- Line finishes (mm) -------------------------------------------------
 

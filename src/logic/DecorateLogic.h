@@ -37,6 +37,8 @@
 #include "vxcadbase/CGeBorder.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 class AcDbDatabase;
 class AcDbPolyline;
@@ -328,6 +330,89 @@ public:
     // The object of a piece: the first of objects whose outline holds a
     // point inside the piece, else the first object. 0 for no objects.
     int FindObjOfPiece(const AcArray<AcDbObjectId>& objects, const AcDbPolyline& piece, AcDbObjectId& object);
+
+    // ---- room tree and room wall finishes (DecorateLogicRoomWallDe.cpp) -----
+    //
+    // New rooms with their centre-line outlines get the wall finishes of the
+    // faces inside them: one shared pool of wall sides and caps, column
+    // edges and insulation outer edges, each carrying its host as attach
+    // object, is handed out over the containment tree, inner rooms first,
+    // so a face goes to at most one room (the innermost holding it).
+
+    // One room of the tree: the room, its own copy of the outline, and the
+    // rooms directly inside it in adoption order. The node owns its area and
+    // its children.
+    struct AreaNode {
+        AcDbObjectId room;
+        std::unique_ptr<CGeArea> area;
+        std::vector<std::unique_ptr<AreaNode>> children;
+    };
+    using AreaTree = std::vector<std::unique_ptr<AreaNode>>;
+
+    // The top-level nodes (ascending area, equal areas in input order);
+    // each node is adopted by the smallest later node covering it (1e-6).
+    // Lists of unequal length: nodes stays empty.
+    void BuildAreaTree(const AcArray<AcDbObjectId>& ids, const CArray<CGeArea>& outlines, AreaTree& nodes);
+    // The whole job for a set of new rooms: columns and insulation layers
+    // of the shown storeys (bwcMode 1: only the layers touching a room),
+    // walls among boundaryObjs; columns standing wholly inside a room give
+    // nothing. Wall finishes, wainscot and skirting made are appended to
+    // out; each room's relation gets them as its wall finishes.
+    void CreateWallDeOfRooms(const AcArray<AcDbObjectId>& roomIds, const CArray<CGeArea>& outlines,
+                             const AcArray<AcDbObjectId>& boundaryObjs, int bwcMode, AcArray<AcDbObjectId>& out);
+    // The candidate faces (appended): wall sides and closed-end caps, column
+    // edges, each less every insulation layer lying on it (all layers
+    // subtracted from one candidate in turn), the layers' outer edges;
+    // then every candidate cut at its crossings with the candidates near it
+    // and the pieces inside a crossing neighbour's body dropped.
+    void GetRoomOutlineBorders(const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& poles,
+                               const AcArray<AcDbObjectId>& bwcs, CArray<CGeBorder>& out);
+    // 1 when the border lies inside (within tol) a column's outline, the
+    // actual outline of a wall it is not parallel to, or an insulation
+    // layer's boundary among objects; else 0.
+    int IsBorderInComponent(const CGeBorder& border, const AcArray<AcDbObjectId>& objects, double tol);
+    // The walk, children first: each node takes out of the pool the borders
+    // inside its outline, joins them per host, orients them to their host
+    // and makes the room's wall finishes, wainscot and skirting; the room's
+    // relation then lists them. A room whose component cannot be read makes
+    // nothing (its borders are used up) and says so on the command line.
+    void CreateWallDeOfAreaNodes(const AreaTree& nodes, CArray<CGeBorder>& pool, AcArray<AcDbObjectId>& out);
+    // Groups by attach object (first appearance order) and joins each group
+    // (CGeLineOpr::JoinEntOfSametype); appended to out.
+    void JoinBordersOfSameHost(const CArray<CGeBorder>& borders, CArray<CGeBorder>& out);
+    // 1 when the outline covers the object's own outline (1e-6).
+    int IsObjInArea(const AcDbObjectId& id, const CGeArea& outline);
+
+    // ---- room relation repair (DecorateLogicRoomRepair.cpp) -------------------
+    //
+    // A room's relation (CFjReDe) lists its ceilings, its floor and its wall
+    // finishes with their skirting and wainscot; each finish names its room.
+    // These put drifted records right; no list is left with a repeat or an
+    // erased id.
+
+    // Adds the finishes to the room's relation, reduced first to its live
+    // entries: ceilings appended, the last floor given becomes the floor,
+    // wall finishes appended; a finish already listed is not listed again;
+    // other classes are ignored. flag: CFjReDe::SetReToJf's (0 the lists
+    // are replaced, 1 the room's live wall finishes are kept and the given
+    // ones added). 0, nothing written, when a finish cannot be opened or
+    // the write is refused; else 1.
+    int RelinkDesToRoom(const AcArray<AcDbObjectId>& finishes, const AcDbObjectId& room, int flag);
+    // Rebuilds the relations of every room of the working drawing from the
+    // finishes: those naming a room join it; every room is cleaned to its
+    // live entries; the rest are matched by geometry (a room without a
+    // ceiling takes the first ceiling it covers, likewise a floor; wall
+    // finishes inside its outline are appended), each finish to one room
+    // at most. Always 1.
+    int RepairRoomRelations(const AcArray<AcDbObjectId>& finishes);
+    // Re-derives the finishes' components from their rooms: a finish without
+    // a component (id 0 or less) gets the one its room names, with its
+    // name; a finish with a component that differs from what its room names
+    // becomes free-drawn (one without a component is not marked: it is
+    // given its room's); wall finishes get their host's surface class as
+    // tag (3 without a host). 0 at once when a finish refuses its new
+    // component (tags then untouched); else 1.
+    int UpdateComIdOfDes(const AcArray<AcDbObjectId>& finishes);
 
     // ---- skirting and wainscot (DecorateLogicQQTJ.cpp) ------------------------
     //
