@@ -2,7 +2,12 @@
 // rectangles, the edge pick of an outline and the tilt input.
 #include "CDerocateHIM.h"
 
+#include "CDlgLean.h"
+#include "CDlgPtCreate.h"
+#include "DeResources.h"
 #include "DlgCreateFjFun.h"
+
+#include "acad/AcApResourceHandleScope.h"
 
 #include "acad/AcEdCommandLine.h"
 #include "acad/VXMessageBox.h"
@@ -10,6 +15,16 @@
 #include "acdb/AcDbOpen.h"
 #include "acdb/AcDbPolyline.h"
 #include "common/DeSelection.h"
+#include "projectdb/ZQComponentManager.h"
+#include "qvlogikernel/BGOpr.h"
+#include "qvlogikernel/CEntBG.h"
+#include "qvlogikernel/VxFunGeo.h"
+#include "qvlogikernel/ZQPubFun.h"
+#include "vxacentbase/CVxAcCeiling.h"
+#include "vxacentbase/CVxAcRoof.h"
+#include "vxarxbase/CVertexManager.h"
+#include "vxarxbase/VxFunObject.h"
+#include "vxcomsservice/CComsService.h"
 #include "logic/DecorateLogic.h"
 #include "qvlogikernel/CEraseEnt.h"
 #include "qvlogikernel/CGeLineOpr.h"
@@ -54,9 +69,7 @@ double OutlineArea(const AcDbObjectId& id)
 // that dialog is not open.
 int BoundVisibleCheck(int dlgFlag)
 {
-    if (dlgFlag == 1)
-        return GetDlgCreateFjBoundVisible();
-    return 0;
+    return dlgFlag == 1 ? GetDlgCreateFjBoundVisible() : GetDlgPtCreateBoundVisible();
 }
 
 } // namespace
@@ -203,6 +216,94 @@ int CDerocateHIM::GetAreaPoly(int finishComType, AcDbPolyline& pl)
 int CDerocateHIM::GetLdmAreaPoly(AcDbPolyline& pl) { return GetAreaPoly(702, pl); }
 int CDerocateHIM::GetTpAreaPoly(AcDbPolyline& pl) { return GetAreaPoly(710, pl); }
 int CDerocateHIM::GetWmAreaPoly(AcDbPolyline& pl) { return GetAreaPoly(711, pl); }
+
+// ---- tilt of a ceiling or roof ---------------------------------------------------------
+
+namespace {
+
+// A lift point this close to the base line lies on it.
+constexpr double kOnBaseLineTol = 0.001;
+// The size of the lift point's mark.
+constexpr double kLiftMarkSize = 200.0;
+
+} // namespace
+
+int CDerocateHIM::GetLeanInfo(AcRxClass* kind, const CString& entityPrompt, const CString& edgePrompt,
+                              AcDbObjectId& id, AcGePoint3d& baseStart, AcGePoint3d& baseEnd, AcGePoint3d& liftPt,
+                              double& baseBG, double& angle)
+{
+    AcDbObjectId picked;
+    AcGePoint3d at;
+    if (VxFun::cad::SingleSel(picked, at, entityPrompt) != RTNORM)
+        return 0;
+    // Only the kind asked for: a floor picked for a ceiling is not tilted.
+    if (!VxFun::ent::IsKindOf(picked, kind))
+        return 0;
+    CEraseEnt temporary;
+    AcArray<int> edge;
+    if (SelAreaEdge(picked, temporary.GetIds(), edge, true, edgePrompt) != RTNORM || edge.isEmpty())
+        return 0;
+    const AcDbObjectId baseLine = temporary.GetIds()[edge.first()];
+    VxFun::ent::HighLight(baseLine, true);
+    const CGeBorder base = CGeLineOpr::Instance()->CreateBorder(baseLine);
+    AcGePoint3d lift;
+    for (;;) {
+        if (VxFun::cad::VxAcedGetPoint(L"\n 请选择抬起点:", lift) != RTNORM)
+            return 0;
+        if (!VxFun::geo::IsSameLine(base.GetBeginPt(), base.GetEndPt(), lift, kOnBaseLineTol))
+            break;
+        acutPrintf(L"点不能在基线上");
+    }
+    CVertexManager marks;
+    marks.AddVertex(lift, kLiftMarkSize);
+
+    boost::shared_ptr<CEntBG> bg;
+    if (!BGOpr::GetEntBG(picked, bg) || !bg)
+        return 0;
+    const int comId = ZQPubFun::GetComIdFromObjId(picked);
+    // The dialog shows project elevations when the component service says
+    // so and takes the storey's elevation off again on OK: the starting
+    // value is given in the same reference, so OK without a change keeps
+    // the plane where it is.
+    int storeyBase = 0, absFlag = 0;
+    const bool project =
+        CComsService::GetCurFloorBGInfo_ComType(CZQComponentManager::GetComType(comId), CComsService::kCurrentFloor,
+                                                storeyBase, absFlag) &&
+        absFlag == 1;
+    double startBG = 0.0;
+    const CEntBG::BGREFMODE ref = static_cast<CEntBG::BGREFMODE>(bg->GetBGRefMode());
+    bg->GetBGAtPoint(CEntBG::BGMODE_DI, base.GetBeginPt(), startBG, ref);
+    if (project)
+        startBG += storeyBase;
+
+    const AcApResourceHandleScope resources(GetDeResourceHandle()); // popped after the dialog is gone
+    CDlgLean dlg(nullptr);
+    dlg.SetBaseBG(startBG);
+    dlg.SetComId(comId);
+    if (dlg.DoModal() != IDOK)
+        return 0;
+    id = picked;
+    baseStart = base.GetBeginPt();
+    baseEnd = base.GetEndPt();
+    liftPt = lift;
+    baseBG = dlg.GetBaseBG();
+    angle = dlg.GetLeanAngle();
+    return 1;
+}
+
+int CDerocateHIM::GetLeanTpInfo(AcDbObjectId& id, AcGePoint3d& baseStart, AcGePoint3d& baseEnd, AcGePoint3d& liftPt,
+                                double& baseBG, double& angle)
+{
+    return GetLeanInfo(CVxAcCeiling::desc(), L"\n 请选择天棚:", L"\n 选择天棚的某一条边:", id, baseStart, baseEnd,
+                       liftPt, baseBG, angle);
+}
+
+int CDerocateHIM::GetLeanWmInfo(AcDbObjectId& id, AcGePoint3d& baseStart, AcGePoint3d& baseEnd, AcGePoint3d& liftPt,
+                                double& baseBG, double& angle)
+{
+    return GetLeanInfo(CVxAcRoof::desc(), L"\n 请选择屋面:", L"\n 选择屋面的某一条边:", id, baseStart, baseEnd,
+                       liftPt, baseBG, angle);
+}
 
 // ---- edges of an outline ------------------------------------------------------------
 

@@ -7,7 +7,12 @@
 #include "qvlogikernel/CEraseEnt.h"
 #include "acdb/AcDbLine.h"
 #include "projectdb/ProjectVar.h"
+#include "vxacentbase/CVxAcCeiling.h"
 #include "vxacentbase/CVxAcFloor.h"
+#include "vxacentbase/CVxAcRoof.h"
+#include "acad/AcApDocManager.h"
+#include "qvlogikernel/BGOpr.h"
+#include "qvlogikernel/CEntBG.h"
 #include "vxacentbase/CVxAcMKQ.h"
 #include "vxacentbase/CVxAcPole.h"
 #include "vxacentbase/CVxAcWall.h"
@@ -174,6 +179,101 @@ TEST_F(InputServiceTest, EdgePickOnTemporaryEdges)
         EXPECT_TRUE(Visible(floor));
     }
     EXPECT_EQ(Entities(), before) << "the temporary edges are gone";
+}
+
+// ---- tilt input --------------------------------------------------------------------------
+
+class LeanInput : public InputServiceTest {
+protected:
+    void SetUp() override
+    {
+        InputServiceTest::SetUp();
+        ceiling = AddOutline<CVxAcCeiling>(0, 0, 1000, 500, 3001);
+        roof = AddOutline<CVxAcRoof>(0, 2000, 1000, 2500, 3002);
+        entities = Entities();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(Entities(), entities) << "a temporary edge was left";
+        EXPECT_TRUE(Visible(ceiling));
+        EXPECT_EQ(0, acDocManagerPtr()->depth()) << "the resource handle was left pushed";
+        InputServiceTest::TearDown();
+    }
+    // Storey 1 at 3000, current; the ceiling's and roof's elevation mode.
+    void Project(const wchar_t* mode)
+    {
+        std::wstring sql = LR"SQL(
+INSERT INTO storeys (id, name, bottom_elevation, height, shown, sort_order) VALUES (1, '二层', 3000, 3000, 1, 1);
+INSERT INTO settings (key, value) VALUES ('current_storey_id', '1');
+INSERT INTO components (id, name, type, storey_id) VALUES (3001, '吊顶', 710, 1), (3002, '屋面', 711, 1);
+)SQL";
+        sql += L"INSERT INTO settings (key, value) VALUES ('elevation_mode', '";
+        sql += mode;
+        sql += L"');";
+        RebuildProject(sql);
+    }
+    struct Result {
+        int status = -1;
+        AcDbObjectId id;
+        AcGePoint3d begin, end, lift;
+        double baseBG = -1, angle = -1;
+    };
+    Result Lean(bool roofToo = false)
+    {
+        Result r;
+        r.status = roofToo ? Him().GetLeanWmInfo(r.id, r.begin, r.end, r.lift, r.baseBG, r.angle)
+                           : Him().GetLeanTpInfo(r.id, r.begin, r.end, r.lift, r.baseBG, r.angle);
+        return r;
+    }
+    AcDbObjectId ceiling, roof;
+    int entities = 0;
+};
+
+TEST_F(LeanInput, EscOrAnotherKindGivesNothing)
+{
+    Script(L"cancel");
+    EXPECT_EQ(Lean().status, 0);
+    // A roof picked for a ceiling: refused before any edge is asked.
+    Pick(roof, 500, 2000);
+    EXPECT_EQ(Lean().status, 0);
+    EXPECT_EQ(Input().history().size(), 2u);
+    // Base edge picked, then a lift point on the base line, then Esc.
+    Pick(ceiling, 500, 0);
+    Script(L"point 500,0\npoint 2000,0\ncancel");
+    EXPECT_EQ(Lean().status, 0);
+    EXPECT_NE(CommandLine().find("点不能在基线上"), std::string::npos);
+    // The dialog cancelled.
+    Pick(ceiling, 500, 0);
+    Script(L"point 500,0\npoint 500,300\ndialog 208 cancel");
+    EXPECT_EQ(Lean().status, 0);
+}
+
+TEST_F(LeanInput, UnchangedDialogKeepsTheBaseInBothModes)
+{
+    for (const wchar_t* mode : {L"0", L"1"}) {
+        Project(mode);
+        boost::shared_ptr<CEntBG> bg;
+        ASSERT_EQ(1, BGOpr::GetEntBG(ceiling, bg));
+        double expected = 0;
+        ASSERT_EQ(1, bg->GetBGAtPoint(1, AcGePoint3d(0, 0, 0), expected));
+        Pick(ceiling, 500, 0);
+        Script(L"point 500,0\npoint 500,300\ndialog 208 ok");
+        const Result r = Lean();
+        ASSERT_EQ(r.status, 1) << CommandLine();
+        EXPECT_EQ(r.id, ceiling);
+        EXPECT_EQ(r.begin, AcGePoint3d(0, 0, 0));
+        EXPECT_EQ(r.end, AcGePoint3d(1000, 0, 0));
+        EXPECT_EQ(r.lift, AcGePoint3d(500, 300, 0));
+        EXPECT_NEAR(r.baseBG, expected, 1e-9) << "mode " << CString(mode).ToUtf8();
+        EXPECT_NEAR(r.angle, 30.0 / 180.0 * 3.141592653589793, 1e-12);
+    }
+    // The roof's input with its own prompts.
+    Pick(roof, 500, 2000);
+    Script(L"point 500,2000\npoint 500,2300\ndialog 208 215=45 ok");
+    const Result r = Lean(true);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NEAR(r.angle, 3.141592653589793 / 4, 1e-12);
+    EXPECT_NE(CommandLine().find("选择屋面的某一条边:"), std::string::npos);
 }
 
 // ---- regions around a click ---------------------------------------------------------------

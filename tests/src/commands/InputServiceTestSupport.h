@@ -109,6 +109,14 @@ protected:
         m_ops.emplace_back(kind, std::move(op));
     }
 
+    // The project rebuilt from sql in place of the fixture's.
+    void RebuildProject(const std::wstring& sql)
+    {
+        m_project.reset();
+        m_project = std::make_unique<vxtest::TestProject>("derocatehim", CString(sql.c_str()));
+        ASSERT_NE(nullptr, m_project->Get());
+    }
+
     AcDbObjectId Append(AcDbEntity* ent) { return vxtest::Append(db, ent); }
     template <class T>
     AcDbObjectId AddLineEnt(AcGePoint3d a, AcGePoint3d b, double width, int comId)
