@@ -502,8 +502,10 @@ int CGeLineOpr::DealSharpCorner(AcDbPolyline& pl) const
     return removed;
 }
 
-int CGeLineOpr::DealWithSelfIntersect(CGeArea& area) const
+int CGeLineOpr::DealWithSelfIntersect(CGeArea& area, int* leftOut) const
 {
+    if (leftOut)
+        *leftOut = 0;
     if (area.GetCount() < 1)
         return 0;
     if (area.CheckLegal(GePrecision::kExactTol))
@@ -513,25 +515,39 @@ int CGeLineOpr::DealWithSelfIntersect(CGeArea& area) const
     if (!CAreaAnalyseOpr::AnalyseAreas(area.GetBorders(), loops, kLoopTol) || loops.IsEmpty())
         return 0;
     CGeArea result;
+    // Loops winding as the outline does (positive winding number in its own
+    // sense) are pieces of the region; the others are inverted loops.
+    const int ownSign = signedArea < 0.0 ? -1 : 1;
+    int pieces = 0;
     for (const CGeArea& face : loops)
-        for (const CGeArea& loop : SimpleLoops(face, kLoopTol))
-            if (loop.GetCount() >= 2 && loop.GetArea() > result.GetArea())
+        for (const CGeArea& loop : SimpleLoops(face, kLoopTol)) {
+            if (loop.GetCount() < 2)
+                continue;
+            AcGePoint3d inner;
+            if (loop.GetInnerPoint(inner) && area.WindingNumber(inner) * ownSign > 0)
+                ++pieces;
+            if (loop.GetArea() > result.GetArea())
                 result = loop;
+        }
     if (!(result.GetArea() > 0.0))
         return 0;
+    if (leftOut)
+        *leftOut = std::max(0, pieces - 1);
     result.Reverse(signedArea < 0.0 ? 0 : 1);
     area = result;
     return 1;
 }
 
-int CGeLineOpr::DealWithSelfIntersect(AcDbPolyline& pl) const
+int CGeLineOpr::DealWithSelfIntersect(AcDbPolyline& pl, int* leftOut) const
 {
+    if (leftOut)
+        *leftOut = 0;
     CGeArea area;
     if (!area.ResignFrom(pl))
         return 0;
     if (area.CheckLegal(GePrecision::kExactTol))
         return 1;
-    if (!DealWithSelfIntersect(area))
+    if (!DealWithSelfIntersect(area, leftOut))
         return 0;
     const double elevation = pl.elevation();
     AcDbPolyline out;

@@ -98,8 +98,11 @@ public:
     // touches itself, and the largest simple loop is kept, in the orientation of the input (its signed
     // area; counter-clockwise when that is zero). 1 when the outline is (or
     // was made) simple, 0 when no closed loop is left (unchanged then).
-    int DealWithSelfIntersect(CGeArea& area) const;
-    int DealWithSelfIntersect(AcDbPolyline& pl) const;
+    // leftOut, when given, receives the number of other loops of the
+    // outline's own winding (pieces of the region, not the inverted loops a
+    // crossing makes) that were not kept, so a caller can say so.
+    int DealWithSelfIntersect(CGeArea& area, int* leftOut = nullptr) const;
+    int DealWithSelfIntersect(AcDbPolyline& pl, int* leftOut = nullptr) const;
     // A point strictly inside the outline (for a polyline: taken as closed).
     bool GetPtOnArea(const CGeArea& area, AcGePoint3d& pt) const;
     bool GetPtOnArea(const AcDbPolyline& pl, AcGePoint3d& pt) const;

@@ -24,6 +24,7 @@
 #include "common/DeData.h"
 #include "common/TVxAcDbOpenAcTion.h"
 
+#include "acad/AcEdCommandLine.h"
 #include "acdb/AcDbPolyline.h"
 #include "projectdb/ZQComponentManager.h"
 #include "qvlogikernel/CAreaOprFast.h"
@@ -261,6 +262,12 @@ int CDecorateLogic::OffsetRoomPoly(CGeArea area, int mode, AcDbPolyline& outline
             VxPoly::AssignPoly(poly, outline);
     }
     VxPoly::RemoveVertexNotNeed(outline, 3);
-    CGeLineOpr::Instance()->DealWithSelfIntersect(outline);
+    // An offset that splits the room (a waist narrower than its walls)
+    // keeps its largest piece; the others are named, never dropped in
+    // silence.
+    int leftOut = 0;
+    CGeLineOpr::Instance()->DealWithSelfIntersect(outline, &leftOut);
+    if (leftOut > 0)
+        acutPrintf(L"\n房间轮廓偏移后分成多块，只保留了最大的一块，另有%d块未生成。", leftOut);
     return 1;
 }

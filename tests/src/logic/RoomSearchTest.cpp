@@ -131,6 +131,44 @@ TEST_F(RoomSearchTest, OffsetRoomPolyHalvesTag1InWholeUnits)
     }
 }
 
+// A room whose waist is narrower than its walls splits in two when offset
+// to the inner faces: the larger piece is kept and the other is named on
+// the command line; a waist wide enough keeps the room whole, silently.
+TEST_F(RoomSearchTest, OffsetThatSplitsTheRoomSaysSo)
+{
+    struct Case {
+        double neck; // height of the waist between the two halves
+        bool said;   // the offset splits the room
+    } cases[] = {{200, true}, {600, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.neck);
+        // Left half 3000 x 3000, right half 3400 x 3000, joined by the waist.
+        const double y0 = 1500 - c.neck / 2, y1 = 1500 + c.neck / 2;
+        const double pts[][2] = {{0, 0},    {3000, 0},    {3000, y0}, {5000, y0}, {5000, 0}, {8400, 0},
+                                 {8400, 3000}, {5000, 3000}, {5000, y1}, {3000, y1}, {3000, 3000}, {0, 3000}};
+        CArray<CGeBorder> ring;
+        const int n = static_cast<int>(std::size(pts));
+        for (int i = 0; i < n; ++i) {
+            ring.Add(CGeBorder(AcGePoint3d(pts[i][0], pts[i][1], 0), AcGePoint3d(pts[(i + 1) % n][0], pts[(i + 1) % n][1], 0)));
+            ring[i].SetTag1(240);
+        }
+        AcEdCommandLineLog::instance().clear();
+        AcDbPolyline pl;
+        EXPECT_EQ(1, Logic().OffsetRoomPoly(CGeArea(ring), 0, pl));
+        CGeArea kept;
+        ASSERT_TRUE(kept.ResignFrom(pl));
+        EXPECT_TRUE(kept.CheckLegal(1e-6));
+        const std::string said = AcEdCommandLineLog::instance().textAsCString().ToUtf8();
+        if (c.said) {
+            EXPECT_NEAR(3160.0 * 2760.0, kept.GetArea(), 1e-3); // the right half, the larger
+            EXPECT_NE(std::string::npos, said.find("另有1块未生成")) << said;
+        } else {
+            EXPECT_GT(kept.GetArea(), 2760.0 * 2760.0 + 3160.0 * 2760.0); // both halves and the waist
+            EXPECT_EQ(std::string::npos, said.find("未生成")) << said;
+        }
+    }
+}
+
 // ---- F2 partition --------------------------------------------------------------------
 
 TEST_F(RoomSearchTest, PartitionSplitsTheBoxWithoutBridge)
