@@ -2,6 +2,8 @@
 #include "HostScript.h"
 
 #include "acad/AcEdCommandLine.h"
+#include "acad/AcEdGetInput.h"
+#include "acad/AcEdInputService.h"
 #include "acdb/AcDbLine.h"
 #include "acdb/AcDbOpen.h"
 
@@ -82,6 +84,17 @@ void leavesOpen()
     g_db->appendToModelSpace(g_leftOpen, id); // stays open for write: the fault
 }
 void quit() { HostCommandLine::active()->requestQuit(); }
+// Asks again until it gets a number: with no answer left it would never end.
+int g_loopPrompts = 0;
+void loopsOnCancel()
+{
+    int v = 0;
+    for (;;) {
+        ++g_loopPrompts;
+        if (acedGetInt(L"\nN:", &v) == RTNORM)
+            return;
+    }
+}
 void noArgs() {}
 
 class HostCommandLineTest : public ::testing::Test {
@@ -95,6 +108,7 @@ protected:
         acedRegCmds->addCommand(L"TESTMOD", L"TAKETWO", L"取二", ACRX_CMD_MODAL, takeTwo);
         acedRegCmds->addCommand(L"TESTMOD", L"THROWS", L"", ACRX_CMD_MODAL, throwing);
         acedRegCmds->addCommand(L"TESTMOD", L"LEAVESOPEN", L"", ACRX_CMD_MODAL, leavesOpen);
+        acedRegCmds->addCommand(L"TESTMOD", L"LOOPS", L"", ACRX_CMD_MODAL, loopsOnCancel);
         acedRegCmds->addCommand(HostCommandLine::kHostGroup, L"QUIT", L"", ACRX_CMD_MODAL, quit);
         acedRegCmds->addCommand(HostCommandLine::kHostGroup, L"NOARGS", L"", ACRX_CMD_MODAL, noArgs);
     }
@@ -150,6 +164,20 @@ TEST_F(HostCommandLineTest, StopsAtTheFirstFaultWithItsLine)
         EXPECT_EQ(g_runs, c.runs) << c.script;
         EXPECT_TRUE(answers.queued.empty()) << c.script;
     }
+}
+
+TEST_F(HostCommandLineTest, ARunawayCommandIsStoppedAndTheNextOneAsksAgain)
+{
+    AcEdInputService::instance().reset();
+    for (int run_ = 0; run_ < 2; ++run_) {
+        g_loopPrompts = 0;
+        CString error;
+        EXPECT_FALSE(run("LOOPS\n", error));
+        EXPECT_NE(error.ToUtf8().find("LOOPS failed: *Cancel* (50 prompts in a row without a value"), std::string::npos)
+            << error.ToUtf8();
+        EXPECT_EQ(g_loopPrompts, AcEdInputService::kMaxFailedInARow) << "each command starts its own count";
+    }
+    AcEdInputService::instance().reset();
 }
 
 TEST_F(HostCommandLineTest, ACommandThatLeavesAnObjectOpenIsAFault)
