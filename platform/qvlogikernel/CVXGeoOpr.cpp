@@ -3,7 +3,9 @@
 
 #include "VxFunGeo.h"
 
+#include "acdb/AcDbOpen.h"
 #include "acdb/AcDbPolyline.h"
+#include "vxcadbase/VxPoly.h"
 #include "vxcadbase/CGeArea.h"
 #include "vxcadbase/GePrecision.h"
 
@@ -27,4 +29,14 @@ int CVXGeoOpr::IsSelfIntersect(const AcDbObjectId& id)
     // A closed ring with every border meeting only its neighbours at their
     // joints is simple; anything else crosses or touches itself.
     return area.CheckLegal(GePrecision::kExactTol) ? 0 : 1;
+}
+
+int CVXGeoOpr::RemoveVertexNotNeed(const AcDbObjectId& id, int mode)
+{
+    AcDbPolyline* pl = nullptr;
+    if (acdbOpenObject(pl, id, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    const int removed = pl->numVerts() > 2 ? VxPoly::RemoveVertexNotNeed(*pl, mode) : 0;
+    pl->close();
+    return removed;
 }

@@ -21,4 +21,9 @@ public:
     // beyond their joint); 0 for a simple outline, or when there is no
     // outline to test.
     static int IsSelfIntersect(const AcDbObjectId& id);
+    // Removes the needless vertices of a polyline entity in place
+    // (VxPoly::RemoveVertexNotNeed with its default tolerance and mode). The
+    // number removed; 0 for another entity or one that does not open for
+    // write. A polyline of two vertices is left alone.
+    static int RemoveVertexNotNeed(const AcDbObjectId& id, int mode);
 };

@@ -646,6 +646,45 @@ public:
     // own border.
     int IsSameSideOfHost(AcDbObjectId de, AcGePoint3d pt, AcDbObjectId host);
 
+    // ---- wall and column finishes along borders and lines (DecorateLogicLineDe.cpp)
+    //
+    // Every builder takes the project's current component: none (id 0 or
+    // less) gives 0 and nothing made, nothing printed; a component of a type
+    // that does not fit the finish made gives a message and 0, nothing made.
+    // New ids are appended to ids. The existing finishes that duplicate a
+    // new one (same storey, border and elevations) are erased. A builder
+    // that stops on an unexpected failure erases what it made.
+
+    // One wall finish (703 to 706) on the border, turned to its host first.
+    // 0 when the factory refuses it.
+    int LayWallDe(CGeBorder border, AcArray<AcDbObjectId>& ids);
+    // Wall finishes along a drawn polyline entity; 0 when it gives no
+    // polyline.
+    int CreateWallDeAlongEnt(AcDbObjectId polyline, AcArray<AcDbObjectId>& ids);
+    // Wall finishes along the polyline, split at its hosts (insulation
+    // layers counted, pieces in wall bodies dropped), hosts found, one
+    // finish per piece hosted or not, the run turned as a whole. 1.
+    int CreateWallDeAlongPoly(const AcDbPolyline& polyline, AcArray<AcDbObjectId>& ids);
+    // Column finishes (707) on the borders of an entity (a column or a drawn
+    // outline), each tied to the first column of the drawing it lies
+    // against. 1.
+    int CreatePoleDeAlongPoly(AcDbObjectId entity, AcArray<AcDbObjectId>& ids);
+    // A column finish on each edge of the column's outline, no ids kept;
+    // 0 when it has none.
+    int CreatePoleDeAroundPole(AcDbObjectId pole);
+    // A wall finish offset from a picked wall side: the side turned to the
+    // wall's first sub-object and moved by offset to its right, away from
+    // the wall, then fitted to the wall's other offset finishes, the offset
+    // stored. 0 for a wall without a sub-object or a refused finish.
+    int LayOffsetWallDe(CGeBorder side, AcDbObjectId wall, int offset, AcArray<AcDbObjectId>& ids);
+    // Finishes along a drawn line at an offset: wall finishes (704, 705)
+    // with the walls and columns as hosts, column finishes (707) with the
+    // columns; the host within 30 of the line's middle decides the side of
+    // the offset. Every finish made is listed, and wall finishes store the
+    // offset rounded to whole units. Skirting and wainscot (703, 706) make
+    // nothing: 1.
+    int DrawDeAlongLine(AcDbObjectId line, double offset, AcArray<AcDbObjectId>& ids);
+
     // ---- beam finishes (DecorateLogicLiangDe.cpp) ---------------------------
     //
     // A beam finish is a marker line across a beam, w + 40 long for a beam

@@ -23,6 +23,7 @@
 #include "modelwall/CWallReDe.h"
 #include "projectdb/ComponentsContainer.h"
 #include "projectdb/ZQComponentManager.h"
+#include "qvlogikernel/CEraseEnt.h"
 #include "qvlogikernel/PoleReDe.h"
 #include "qvlogikernel/ZQPubFun.h"
 #include "qvlogikernel/ZQPubFunGeo.h"
@@ -308,7 +309,9 @@ int CDecorateLogic::CreateWallDeEnt(int comId, CGeBorder border, AcDbObjectId& i
     AcDbObjectId newId;
     if (!AppendToWorkingDb(ent, newId))
         return 0;
-    id = newId;
+    // Tying the finish to its host reaches into the host's operation; if
+    // that throws, the finish goes again.
+    CEraseEnt untilTied(newId);
 
     // Tied only when the link is written: a finish whose link failed is
     // free-drawn, not a finish that claims a host it does not have.
@@ -325,6 +328,8 @@ int CDecorateLogic::CreateWallDeEnt(int comId, CGeBorder border, AcDbObjectId& i
     DePubFun::SetTagOfWallDe(newId, static_cast<CVxAcWallDerocate::ETag_T>(tag));
     DePubFun::SetFreedomDrawOfEnt(newId, tied ? 0 : 1);
     DePubFun::SetDrawNameOfDe(newId, 1);
+    untilTied.Release();
+    id = newId;
     return 1;
 }
 
@@ -385,13 +390,17 @@ int CDecorateLogic::CreateBwcEnt(int comId, CGeBorder border, AcDbObjectId& id)
     AcDbObjectId newId;
     if (!AppendToWorkingDb(ent, newId))
         return 0;
-    id = newId;
+    // Tying the finish to its host reaches into the host's operation; if
+    // that throws, the finish goes again.
+    CEraseEnt untilTied(newId);
 
     const AcDbObjectId host = border.GetAttachObj();
     AcDbObjectId sub;
     const bool tied =
         VxFun::ent::IsObjectValid(host) && GetFirstSubId(host, sub) && CWallReDe::SetZxIdFromBwc(newId, sub);
     DePubFun::SetFreedomDrawOfEnt(newId, tied ? 0 : 1);
+    untilTied.Release();
+    id = newId;
     return 1;
 }
 
@@ -408,13 +417,17 @@ int CDecorateLogic::CreatePoleDeEnt(int comId, CGeBorder border, AcDbObjectId& i
     AcDbObjectId newId;
     if (!AppendToWorkingDb(ent, newId))
         return 0;
-    id = newId;
+    // Tying the finish to its host reaches into the host's operation; if
+    // that throws, the finish goes again.
+    CEraseEnt untilTied(newId);
 
     const AcDbObjectId column = border.GetAttachObj();
     AcArray<AcDbObjectId> finishes;
     finishes.append(newId);
     const bool tied = VxFun::ent::IsObjectValid(column) && PoleReDe::AddDeToPole(column, finishes);
     DePubFun::SetFreedomDrawOfEnt(newId, tied ? 0 : 1);
+    untilTied.Release();
+    id = newId;
     return 1;
 }
 

@@ -1,0 +1,30 @@
+// What the line-finish builders share: the current component checked
+// against the kind of finish a builder makes, and the duplicate keys of
+// wall finishes.
+#pragma once
+
+#include "acdb/AcArray.h"
+
+namespace DeLogic {
+
+// The finishes a builder makes, by the component types that fit it.
+enum class LineDeKind {
+    WallDe,      // 703 to 706: any wall-finish component
+    PlainWallDe, // 704, 705: wall and exterior wall finishes
+    PoleDe,      // 707
+    Bwc,         // 712
+    AlongLine,   // 703 to 707: the drawn-line road sorts them itself
+};
+
+// 1 when a component of type comType makes finishes of the kind.
+bool IsComOfKind(LineDeKind kind, int comType);
+// The message for a component that does not fit the kind.
+void PrintWrongComKind(LineDeKind kind, int comId);
+// The project's current component for a builder of the kind: 0 without a
+// message when none is chosen (id 0 or less); 0 with the message when its
+// type does not fit; else its id, and comType its type.
+int CurrentLineDeCom(LineDeKind kind, int& comType);
+// Duplicate keys of wall finishes, in the order they are checked: 705, 704.
+AcArray<int> WallDeDupTypes();
+
+} // namespace DeLogic
