@@ -220,7 +220,10 @@ int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& 
         if (kept[k].from != kept[k].to || kept[k].border.IsArc())
             outgoing[kept[k].from].push_back(static_cast<int>(k));
 
-    // 4. Chain into rings.
+    // 4. Chain into rings. A chain that does not close means the pieces
+    // were classified inconsistently: the answer is failure, never a result
+    // with rings missing.
+    const INT_PTR resultBefore = result.GetSize();
     std::vector<bool> used(kept.size(), false);
     for (size_t s = 0; s < kept.size(); ++s) {
         if (used[s] || (kept[s].from == kept[s].to && !kept[s].border.IsArc()))
@@ -254,8 +257,11 @@ int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& 
             cur = kept[best].to;
             closed = cur == start;
         }
-        if (!closed)
-            continue;
+        if (!closed) {
+            while (result.GetSize() > resultBefore)
+                result.RemoveAt(result.GetSize() - 1);
+            return 0;
+        }
         RejoinPieces(ring, in);
         CGeBorderArray borders;
         for (const Piece& p : ring)

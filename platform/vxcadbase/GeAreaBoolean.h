@@ -29,8 +29,9 @@ class GeAreaBoolean {
 public:
     enum Op { kIntersection, kUnion, kDifference };
     // Returns 1 on success (also with an empty result), 0 on bad input (an
-    // empty or non-finite ring, or one enclosing no area); result is
-    // appended to.
+    // empty or non-finite ring, or one enclosing no area) and when the kept
+    // pieces do not chain into closed rings (nothing appended then); result
+    // is appended to.
     static int Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& result, double tol);
 };
 

@@ -139,6 +139,47 @@ TEST(AreaOpr, FarFromOriginGivesTheSameResult)
     EXPECT_NEAR(SumSigned(near), 1e6 - M_PI * 300 * 300 / 2, 1e-6);
 }
 
+// A vertex a hair (1.5 to 3 tolerances) off the other ring: the answer is
+// right or a failure, never success with rings missing.
+TEST(AreaOpr, NearCoincidentVertexGivesTheAnswerOrFailure)
+{
+    auto ring = [](std::initializer_list<AcGePoint3d> pts) {
+        CGeBorderArray bs;
+        const std::vector<AcGePoint3d> v(pts);
+        for (size_t k = 0; k < v.size(); ++k)
+            bs.Add(CGeBorder(v[k], v[(k + 1) % v.size()]));
+        return CGeArea(bs);
+    };
+    const CGeArea b = ring({P(0, 0), P(1000, 0), P(500, 800)});
+    for (double tipY : {2e-6, 1.5e-6}) {
+        SCOPED_TRACE(tipY);
+        const CGeArea a = ring({P(500.123, tipY), P(600.123, -300), P(400.123, -300)});
+        CGeAreaArray i, u, d, e;
+        const int ri = AreaOpr::IntersectArea(a, b, i, 1e-6);
+        const int ru = AreaOpr::UnionArea(a, b, u, 1e-6);
+        const int rd = AreaOpr::SubtractArea(a, b, d, 1e-6);
+        const int re = AreaOpr::SubtractArea(b, a, e, 1e-6);
+        if (rd == 1) {
+            EXPECT_NEAR(SumSigned(d), a.GetArea(), 1e-2); // A lies outside B but for its tip
+        } else {
+            EXPECT_TRUE(d.IsEmpty());
+        }
+        if (ri == 1 && rd == 1) { // area(A∩B) + area(A−B) = area(A)
+            EXPECT_NEAR(SumSigned(i) + SumSigned(d), a.GetArea(), 1e-2);
+        }
+        if (ru == 1) {
+            EXPECT_NEAR(SumSigned(u), a.GetArea() + b.GetArea() - (ri == 1 ? SumSigned(i) : 0.0), 1e-2);
+        } else {
+            EXPECT_TRUE(u.IsEmpty());
+        }
+        if (re == 1) {
+            EXPECT_NEAR(SumSigned(e), b.GetArea() - (ri == 1 ? SumSigned(i) : 0.0), 1e-2);
+        } else {
+            EXPECT_TRUE(e.IsEmpty());
+        }
+    }
+}
+
 TEST(AreaOpr, BadInputIsRefused)
 {
     CGeAreaArray r;
