@@ -14,9 +14,13 @@
 #include "qvlogikernel/VxKernelHostOps.h"
 #include "vxacentbase/VxAcEntInit.h"
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -79,5 +83,24 @@ private:
     std::unique_ptr<CProjectDatabase> m_project;
     std::unique_ptr<CCurrentProjectScope> m_scope;
 };
+
+// Google Benchmark's initialisation with --benchmark_min_time defaulting to
+// defaultMinTime (the flag given on the command line wins). false when an
+// argument is not understood (reported).
+inline bool InitializeBenchmarks(int argc, char** argv, const char* defaultMinTime)
+{
+    std::vector<char*> args(argv, argv + argc);
+    const bool minTimeGiven = std::any_of(args.begin(), args.end(), [](const char* a) {
+        return std::string(a).rfind("--benchmark_min_time", 0) == 0;
+    });
+    static std::string minTime;
+    minTime = defaultMinTime;
+    if (!minTimeGiven)
+        args.push_back(minTime.data());
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    return !benchmark::ReportUnrecognizedArguments(count, args.data());
+}
 
 } // namespace vxbench

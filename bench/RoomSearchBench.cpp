@@ -427,17 +427,7 @@ void BM_RoomSearch_Geos(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args(argv, argv + argc);
-    const bool minTimeGiven = std::any_of(args.begin(), args.end(), [](const char* a) {
-        return std::string(a).rfind("--benchmark_min_time", 0) == 0;
-    });
-    std::string minTime = kDefaultMinTime;
-    if (!minTimeGiven)
-        args.push_back(minTime.data());
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!vxbench::InitializeBenchmarks(argc, argv, kDefaultMinTime))
         return 1;
     std::printf("ours: %s\n", OursName());
     for (const int n : kSizes) {
