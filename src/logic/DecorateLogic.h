@@ -331,6 +331,42 @@ public:
     // point inside the piece, else the first object. 0 for no objects.
     int FindObjOfPiece(const AcArray<AcDbObjectId>& objects, const AcDbPolyline& piece, AcDbObjectId& object);
 
+    // ---- rooms in bulk and from drawn outlines (DecorateLogicRoomsOfAreas.cpp)
+    //
+    // Each room comes with the ceiling and floor its component names
+    // (strTp, strLdm; 0 or less: none), both with free-drawn and draw-name
+    // flags 0, the ceiling split by the slabs above it, and its relation.
+    // A room that cannot be made prints "房间生成失败!" and its area is
+    // dropped. Bulk rooms then get their wall finishes, skirting and
+    // wainscot over the room tree, and the finishes they replace (same
+    // outline or border) are erased, an old room with its finishes.
+
+    // The rooms of the regions enclosed by the selected walls and columns,
+    // of the current component; outline modes as OffsetRoomPoly's; wall
+    // finishes with insulation layers of the rooms only when wallDeMode is
+    // 1. out receives the rooms, ceilings, floors, then the wall finishes
+    // with wainscot and skirting. 0 (nothing made) when the room search
+    // fails, else 1 (also with no room).
+    int CreateRoomsOfSelection(const AcArray<AcDbObjectId>& ids, int floorMode, int ceilingMode, int wallDeMode,
+                               AcArray<AcDbObjectId>& out);
+    // The closed room areas of the whole drawing (boundary objects of the
+    // shown layers); areas is replaced. The room search's result.
+    int RecogniseRoomAreas(CArray<CGeArea>& areas);
+    // Rooms for a sibling module: area i gets component comIds[i]. flags 1
+    // to 3: bit 0 centre-line floors, bit 1 centre-line ceilings; any other
+    // value inner faces for both. The boundary objects are collected afresh
+    // from the working drawing. 0, nothing made, when fewer ids than areas
+    // are given; else 1. unused is neither read nor written.
+    int CreateRoomsOfAreas(const AcArray<int>& comIds, const CArray<CGeArea>& areas, AcArray<AcDbObjectId>& unused,
+                           int flags);
+    // One room of the current component on a drawn closed outline, with its
+    // ceiling and floor on that outline, its wall finishes on the hosts the
+    // outline runs along, wainscot and skirting; an older room on the same
+    // outline is replaced. out receives the room, its ceilings, its floor.
+    // 5100 when made; 0 (nothing made) when the outline cannot be read or
+    // the room cannot be made.
+    int CreateRoomOfPoly(const AcDbObjectId& outline, AcArray<AcDbObjectId>& out);
+
     // ---- room tree and room wall finishes (DecorateLogicRoomWallDe.cpp) -----
     //
     // New rooms with their centre-line outlines get the wall finishes of the
