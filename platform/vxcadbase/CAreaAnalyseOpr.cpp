@@ -187,8 +187,9 @@ int CAreaAnalyseOpr::Build(const CArray<CGeBorder>& borders)
             const auto& face = faces[static_cast<size_t>(f)];
             CGeArea ring = im.Ring(face.shell.halfEdges);
             // A safety net for garbage input: a ring that did not come out
-            // as a proper counter-clockwise loop is not returned.
-            if (ring.GetCount() < 2 || !(ring.GetSignedArea() > 0.0)) {
+            // as a proper counter-clockwise loop, or not simple (features
+            // below the tolerance snapped into a crossing), is not returned.
+            if (ring.GetCount() < 2 || !(ring.GetSignedArea() > 0.0) || !ring.CheckLegal(m_tol)) {
                 ++m_report.droppedFaces;
                 continue;
             }

@@ -23,11 +23,16 @@ GeLocalFrame::Screen GeLocalFrame::ScreenBorder(const CGeBorder& b)
     if (!(c.ChordLength() > kNullLength))
         return Screen::kNull;
     // An arc reaching absurdly far (a bulge near infinity turns a short
-    // chord into a huge circle) is garbage too.
+    // chord into a huge circle) is garbage too. So is one whose centre lies
+    // beyond the range (a tiny bulge on a long chord): its points are placed
+    // from the centre, which a double holds too coarsely there, so its
+    // pieces would no longer lie on it.
     if (c.arc) {
         double x0, y0, x1, y1;
         c.Extents(x0, y0, x1, y1);
         if (!(std::max({std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)}) <= kMaxCoord))
+            return Screen::kRejected;
+        if (!(std::max(std::fabs(c.center.x), std::fabs(c.center.y)) <= kMaxCoord))
             return Screen::kRejected;
     }
     return Screen::kUsable;

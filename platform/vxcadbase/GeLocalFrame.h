@@ -7,7 +7,8 @@
 //
 // It also screens the input: a border with a coordinate or bulge that is
 // not finite, or that lies beyond the range the geometry serves
-// (GePrecision::kMaxCoord, 1000 km) is rejected; a border not longer than
+// (GePrecision::kMaxCoord, 1000 km), an arc reaching beyond it or with its
+// centre beyond it, is rejected; a border not longer than
 // GePrecision::kExactTol is null. Both are counted, never passed on.
 #pragma once
 

@@ -16,6 +16,7 @@
 #include "vxcadbase/CGeBorder.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -99,13 +100,27 @@ void readBinary(const std::uint8_t* data, std::size_t size, Input& in)
     }
 }
 
+// The ring as plan lines, for the message of a failed check.
+std::string ringText(const CGeArea& area)
+{
+    std::string text;
+    char line[160];
+    for (int i = 0; i < area.GetCount(); ++i) {
+        const CGeBorder& b = area.GetBorderAt(i);
+        std::snprintf(line, sizeof line, "\n  B %.17g %.17g %.17g %.17g %.17g", b.GetBeginPt().x, b.GetBeginPt().y,
+                      b.GetEndPt().x, b.GetEndPt().y, b.GetBulge());
+        text += line;
+    }
+    return text;
+}
+
 void checkArea(const CGeArea& area, const char* what)
 {
     const double a = area.GetArea();
     if (!std::isfinite(a) || !(a > 0))
-        vxfuzz::fail(std::string(what) + ": an area that is not finite and positive");
+        vxfuzz::fail(std::string(what) + ": an area that is not finite and positive:" + ringText(area));
     if (!area.CheckLegal())
-        vxfuzz::fail(std::string(what) + ": an area that is not a simple ring");
+        vxfuzz::fail(std::string(what) + ": an area that is not a simple ring:" + ringText(area));
 }
 
 } // namespace
