@@ -77,8 +77,10 @@ Joint MakeJoint(const Edge& e, const Edge& f, double angTol, double tol)
         if (pts[k].distanceTo(v) < pts[best].distanceTo(v))
             best = k;
     // A crossing far beyond what the move explains belongs to another part
-    // of a circle: connect instead.
-    const double reach = 4.0 * (std::fabs(e.offset) + std::fabs(f.offset)) / std::max(std::sin(std::fabs(ang) / 2), GePrecision::kMinCornerSine) + 10 * tol;
+    // of a circle: connect instead. Lines offset by e and f that turn by ang
+    // cross at most (|e| + |f|) / |sin ang| from the corner: far out at a
+    // sharp corner (the mitre) as on nearly straight ones.
+    const double reach = 4.0 * (std::fabs(e.offset) + std::fabs(f.offset)) / std::max(std::fabs(std::sin(ang)), GePrecision::kMinCornerSine) + 10 * tol;
     if (std::hypot(pts[best].x - v.x, pts[best].y - v.y) > reach)
         return direct();
     j.endPrev = j.beginNext = pts[best];
