@@ -721,6 +721,44 @@ public:
     // nothing: 1.
     int DrawDeAlongLine(AcDbObjectId line, double offset, AcArray<AcDbObjectId>& ids);
 
+    // ---- insulation layers (DecorateLogicBwc.cpp) ----------------------------
+    //
+    // Layers of the project's current component (712; see the line-finish
+    // builders above for the component rules), tied to their walls; the
+    // existing layers a new one repeats are erased first, then the new
+    // layers' corners are trimmed against their neighbours.
+
+    // Layers along the outer-wall outline of the shown storeys, on the
+    // pieces whose host has a surface class other than 3. 1.
+    int CreateOuterBwc(AcArray<AcDbObjectId>& ids);
+    // Layers along a drawn polyline entity, on every piece hosted or not,
+    // the run turned as a whole. 1.
+    int CreateBwcAlongPoly(AcDbObjectId polyline, AcArray<AcDbObjectId>& ids);
+    // One layer on a picked border turned to its host; 0 when refused.
+    int LayBwc(CGeBorder border, AcArray<AcDbObjectId>& ids);
+    // The layer's outer edge rebuilt from its line and both trim flags
+    // cleared (ResetBwcWbx).
+    int ResetBwc(const AcDbObjectId& id);
+    // Resets the layer, then joins it with each neighbour (the layer itself
+    // skipped); the neighbours are not reset. 0 only for a layer without a
+    // line.
+    int TrimBwcCorners(const AcArray<AcDbObjectId>& neighbours, const AcDbObjectId& id);
+    // Joins the outer edges of two layers (each border's attach object is
+    // its layer) at the ends where their lines meet within 10: both edges
+    // run to the crossing of their extensions and the trim flags of those
+    // ends are set; an end pair flagged on both layers is skipped, and a
+    // corner whose edges are parallel within 5 degrees is left alone
+    // without undoing the other corner. Both layers are written, or
+    // neither: 1 when written, 0 when no flag is set or a layer does not
+    // open.
+    int TrimBwcPair(CGeBorder own, CGeBorder neighbour);
+    // Resets every layer of the set and trims every pair of it. 1.
+    int TrimBwcSet(AcArray<AcDbObjectId>& layers);
+    // The layer's stored outer edge, or, when its ends lie within 1 of each
+    // other, its line moved by its width to the right (the edge attached
+    // to the layer). 0 for an id without a line or that is no layer.
+    int GetBwcOuterBorder(const AcDbObjectId& id, CGeBorder& border);
+
     // ---- beam finishes (DecorateLogicLiangDe.cpp) ---------------------------
     //
     // A beam finish is a marker line across a beam, w + 40 long for a beam

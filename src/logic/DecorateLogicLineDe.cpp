@@ -21,6 +21,7 @@
 #include "acad/AcEdCommandLine.h"
 #include "acdb/AcDbOpen.h"
 #include "acdb/AcDbPolyline.h"
+#include "modelwall/WallExport.h"
 #include "projectdb/ZQComponentManager.h"
 #include "qvlogikernel/CEraseEnt.h"
 #include "qvlogikernel/CGeLineOpr.h"
@@ -29,6 +30,7 @@
 #include "qvlogikernel/VxFunGeo.h"
 #include "qvlogikernel/ZQPubFun.h"
 #include "qvlogikernel/ZQPubFunGeo.h"
+#include "vxacentbase/CVxAcWQWBX.h"
 #include "vxcadbase/AreaOpr.h"
 #include "vxcadbase/vxcommon.h"
 
@@ -104,6 +106,26 @@ AcArray<int> WallDeDupTypes()
     types.append(kDeComOutWallDe);
     types.append(kDeComWallDe);
     return types;
+}
+
+CArray<CGeBorder> OuterOutlineBorders(AcDbDatabase* db)
+{
+    AcDbObjectIdArray ids, own;
+    WallExport::GetWQWBX(db, ids);
+    ZQPubFun::GetObjsOfKey(db, CVxAcWQWBX::desc(), own);
+    for (const AcDbObjectId& id : own)
+        if (!ids.contains(id))
+            ids.append(id);
+    ZQPubFun::RemoveEntNotLevelShowed(ids);
+    CArray<CGeBorder> borders;
+    for (const AcDbObjectId& id : ids) {
+        if (VxFun::GetBorderFrom(id, borders))
+            continue;
+        const CGeBorder b = CGeLineOpr::Instance()->CreateBorder(id); // a line or an arc
+        if (!b.IsNull())
+            borders.Add(b);
+    }
+    return borders;
 }
 
 } // namespace DeLogic

@@ -4,6 +4,11 @@
 #pragma once
 
 #include "acdb/AcArray.h"
+#include "acdb/AcDbObjectId.h"
+#include "mfc/CArray.h"
+#include "vxcadbase/CGeBorder.h"
+
+class AcDbDatabase;
 
 namespace DeLogic {
 
@@ -26,5 +31,10 @@ void PrintWrongComKind(LineDeKind kind, int comId);
 int CurrentLineDeCom(LineDeKind kind, int& comType);
 // Duplicate keys of wall finishes, in the order they are checked: 705, 704.
 AcArray<int> WallDeDupTypes();
+// The borders of the outer-wall outline of db on shown storeys: the wall
+// model's outline entities (lines, arcs, polylines) and the outline
+// entities of the suite (CVxAcWQWBX), one border per segment, each
+// attached to its entity, in entity order. Null segments are left out.
+CArray<CGeBorder> OuterOutlineBorders(AcDbDatabase* db);
 
 } // namespace DeLogic
