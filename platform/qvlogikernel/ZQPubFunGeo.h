@@ -33,8 +33,8 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class AcDbDatabase;
@@ -74,7 +74,7 @@ public:
     const ObjBody& Get(const AcDbObjectId& id);
 
 private:
-    std::map<AcDbObjectId, std::unique_ptr<ObjBody>> m_bodies;
+    std::unordered_map<AcDbObjectId, std::unique_ptr<ObjBody>> m_bodies;
 };
 
 // One container with the candidates in it, in candidate order.

@@ -40,6 +40,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -205,32 +206,39 @@ void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, Bo
     CMapIdToSharedIds neighbours;
     ZQPubFun::GetObjIn(walls, walls, neighbours, 0.0, bodies);
     const CGeLineOpr* opr = CGeLineOpr::Instance();
+    // The walls' borders by id, looked up by hash: a storey has many walls.
+    std::unordered_map<AcDbObjectId, CGeBorder*> borderOf;
+    borderOf.reserve(map.size());
+    for (auto& entry : map)
+        borderOf.emplace(entry.first, &entry.second);
     // Each unordered pair is examined once, from the wall listed first.
-    std::set<AcDbObjectId> handled;
+    std::unordered_set<AcDbObjectId> handled;
     for (int i = 0; i < neighbours.GetSize(); ++i) {
         const AcDbObjectId wall = neighbours.GetKeyAt(i);
-        const auto a = map.find(wall);
-        if (a == map.end() || a->second.IsNull())
+        const auto a = borderOf.find(wall);
+        if (a == borderOf.end() || a->second->IsNull())
             continue;
+        CGeBorder& own = *a->second;
         const auto list = neighbours.GetValueAt(i);
         for (int j = 0; list && j < list->length(); ++j) {
             const AcDbObjectId other = (*list)[j];
             if (other == wall || handled.count(other) != 0)
                 continue;
-            const auto b = map.find(other);
-            if (b == map.end() || b->second.IsNull())
+            const auto b = borderOf.find(other);
+            if (b == borderOf.end() || b->second->IsNull())
                 continue;
-            if (a->second.IsMeetWith(b->second, kTol))
+            CGeBorder& near = *b->second;
+            if (own.IsMeetWith(near, kTol))
                 continue; // they meet already
-            if (opr->IsParallel(a->second, b->second, kParallelAng, kTol)) {
+            if (opr->IsParallel(own, near, kParallelAng, kTol)) {
                 AcGePoint3d from;
                 AcGePoint3d to;
-                GetBridgeBorder(a->second, b->second, from, to);
+                GetBridgeBorder(own, near, from, to);
                 const CGeBorder bridge(from, to);
                 if (!bridge.IsNull())
                     bridges.Add(bridge);
             } else {
-                JoinBorderEnds(a->second, b->second);
+                JoinBorderEnds(own, near);
             }
         }
         handled.insert(wall);
