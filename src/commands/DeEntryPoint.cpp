@@ -13,6 +13,7 @@
 #include "common/DeRelationRecords.h"
 #include "logic/DecorateLogic.h"
 #include "ops/DeOpSingletons.h"
+#include "ops/MeasureDe.h"
 
 #include "acad/AcEdCommandLine.h"
 #include "acad/AcRxDynamicLinker.h"
@@ -36,6 +37,19 @@ bool g_loaded = false;
 // The eight finish operations in their load order (DeOpSingletons.h).
 void RegisterOperations() { CreateDeOps(); }
 void ReleaseOperations() { ReleaseDeOps(); }
+
+// The property transports of line finishes (tree 6) and area finishes
+// (tree 7) with the kernel's data-transport manager.
+void RegisterTransports()
+{
+    MeasureDe::RegisterLineTypeTransport();
+    MeasureDe::RegisterAreaTypeTransport();
+}
+void WithdrawTransports()
+{
+    MeasureDe::UnRegisterLineTypeTransport();
+    MeasureDe::UnRegisterAreaTypeTransport();
+}
 
 // The module's state made on first use by commands.
 void ReleaseModuleState()
@@ -79,6 +93,7 @@ const DeRegistration kDeRegistrations[] = {
     {L"commands", &AddDecorateCommands, &RemoveDecorateCommands},
     {L"window class", &RegisterVectorViewClassOrSayWhy, &UnregisterVectorViewClass},
     {L"operations", &RegisterOperations, &ReleaseOperations},
+    {L"property transports", &RegisterTransports, &WithdrawTransports},
     {L"module state", nullptr, &ReleaseModuleState},
     {L"dialogs", &CloseDialogs, &CloseDialogs},
     {L"beam-side question", &InstallBeamSideQuestion, &WithdrawBeamSideQuestion},

@@ -29,6 +29,7 @@
 #include "mfc/AfxDialogTemplate.h"
 #include "mfc/AfxWndClass.h"
 #include "projectdb/ZQComponentManager.h"
+#include "qvlogikernel/CDataTransportManager.h"
 #include "qvlogikernel/CRegisterForCmd.h"
 #include "qvlogikernel/CRegistOpSingle.h"
 #include "qvlogikernel/SubCallBack.h"
@@ -253,6 +254,12 @@ TEST_F(ModuleTest, LoadUnloadAndLoadAgainRegisterEverythingOnceAndWithdrawIt)
         EXPECT_NE(nullptr, SubCallBack::g_pGetDingbgFromAttachEnt);
         EXPECT_NE(nullptr, DePubFun::GetAskLiangSidesHook());
         EXPECT_TRUE(AfxIsWindowClassRegistered(L"CVectorView"));
+        CTransportProp* lineProps = CDataTransportManager::Instance()->GetTreeProps(6);
+        CTransportProp* areaProps = CDataTransportManager::Instance()->GetTreeProps(7);
+        ASSERT_NE(nullptr, lineProps);
+        ASSERT_NE(nullptr, areaProps);
+        EXPECT_STREQ("CTransportPropForLineTypeDe", lineProps->GetRuntimeClass()->m_lpszClassName);
+        EXPECT_STREQ("CTransportPropForAreaTypeDe", areaProps->GetRuntimeClass()->m_lpszClassName);
 
         // A second init registers nothing twice.
         CGjOp* floorOp = nullptr;
@@ -263,6 +270,8 @@ TEST_F(ModuleTest, LoadUnloadAndLoadAgainRegisterEverythingOnceAndWithdrawIt)
         CRegistOpSingle::GetMe(9, again);
         EXPECT_EQ(floorOp, again);
         EXPECT_EQ(8u, CRegisterForCmd::GetOpsForDeleteCmd().size());
+        EXPECT_EQ(lineProps, CDataTransportManager::Instance()->GetTreeProps(6));
+        EXPECT_EQ(areaProps, CDataTransportManager::Instance()->GetTreeProps(7));
 
         // State made by a command goes with the unload.
         ASSERT_EQ(1, ShowDlgCreateFj(0));
@@ -278,6 +287,8 @@ TEST_F(ModuleTest, LoadUnloadAndLoadAgainRegisterEverythingOnceAndWithdrawIt)
         EXPECT_TRUE(CRegisterForCmd::GetOpsForDeleteCmd().empty());
         EXPECT_EQ(nullptr, SubCallBack::g_pGetDingbgFromAttachEnt);
         EXPECT_EQ(nullptr, DePubFun::GetAskLiangSidesHook());
+        EXPECT_EQ(nullptr, CDataTransportManager::Instance()->GetTreeProps(6)) << "the transports were withdrawn";
+        EXPECT_EQ(nullptr, CDataTransportManager::Instance()->GetTreeProps(7));
         EXPECT_FALSE(AfxIsWindowClassRegistered(L"CVectorView"));
         EXPECT_EQ(0, SetDlgCreateFjVisible(1)) << "the dialogs were closed";
         EXPECT_EQ(0, SetDlgPtCreateVisible(1));
