@@ -721,6 +721,28 @@ public:
     // nothing: 1.
     int DrawDeAlongLine(AcDbObjectId line, double offset, AcArray<AcDbObjectId>& ids);
 
+    // ---- exterior wall finishes (DecorateLogicOuterDe.cpp) -------------------
+
+    // Wall finishes along the outer-wall outline of the shown storeys: on a
+    // host of surface class 0 the component cls0Com, of class 1 cls1Com,
+    // of any other class otherCom (0 or less: that group gets none; a
+    // component that makes no wall finish is named in a message and gets
+    // none). withBwc: insulation layers count as hosts and a finish on one
+    // lies on its outer face. Closed loops are completed through the
+    // columns on them. Always 1.
+    int CreateOuterWallDe(int cls0Com, int cls1Com, int otherCom, int withBwc, AcArray<AcDbObjectId>& ids);
+    // closed := the one area of the outline joined with the edges of the
+    // columns (types 201, 203, shown storeys) it crosses, split at the
+    // crossings; with another number of areas "有一个封闭的外墙外边线未生成成功!"
+    // is printed and the first (if any) taken. Always 1.
+    int CloseOuterWallOutline(const CArray<CGeBorder>& outline, CArray<CGeBorder>& closed);
+    // Trims shifted[index] and its shifted neighbours against each other
+    // where the unshifted pieces meet within 10 and are not parallel; an
+    // end moves to the crossing either way. Stops once both ends of the
+    // piece are done.
+    void TrimCornerBorders(const CArray<CGeBorder>& pieces, CArray<CGeBorder>& shifted, int index,
+                           const AcArray<int>& neighbours);
+
     // ---- insulation layers (DecorateLogicBwc.cpp) ----------------------------
     //
     // Layers of the project's current component (712; see the line-finish
