@@ -58,7 +58,7 @@ const T* OpenForRead(TVxAcDbOpenAcTion<T>& guard, const AcDbObjectId& id, int li
     return guard.Open(ent, id, AcDb::kForRead, false, kUnit, line) == Acad::eOk ? ent : nullptr;
 }
 
-// The calculated elevations of a line entity at its two ends, with its
+// The calculated elevations of a line entity (finish or wall) at its two ends, with its
 // lowest bottom and highest top.
 struct LineBG {
     double startDi = 0.0;
@@ -73,12 +73,12 @@ int ReadLineBG(const AcDbObjectId& id, LineBG& bg)
 {
     AcGePoint3d begin, end;
     {
-        TVxAcDbOpenAcTion<CVxAcOneLineEnt> guard;
-        const CVxAcOneLineEnt* ent = OpenForRead(guard, id, __LINE__);
+        TVxAcDbOpenAcTion<CVxAcLineEnt> guard;
+        const CVxAcLineEnt* ent = OpenForRead(guard, id, __LINE__);
         if (!ent)
             return 0;
-        begin = ent->GetBeginPoint();
-        end = ent->GetEndPoint();
+        begin = ent->startPoint();
+        end = ent->endPoint();
     }
     boost::shared_ptr<CEntBG> desc;
     if (!BGOpr::GetEntBG(id, desc) || !desc)
