@@ -19,6 +19,7 @@
 #include "vxacentbase/CVxAcPole.h"
 #include "vxacentbase/CVxAcPoleDerocate.h"
 #include "vxbaseclass/CPropException.h"
+#include "vxcadbase/CGeArea.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,35 @@ protected:
         AcDbObjectId id;
         EXPECT_EQ(1, Logic().CreateWallDeEnt(comId, border, id));
         return id;
+    }
+
+    // A hole of the slab on the rectangle; sub: made with the slab.
+    AcDbObjectId Hole(const AcDbObjectId& slab, double x0, double y0, double x1, double y1, int sub)
+    {
+        AcDbPolyline outline;
+        vxtest::SetRect(outline, x0, y0, x1, y1);
+        auto* hole = new CVxAcBanHole();
+        hole->SetBound(outline);
+        hole->SetSubEnt(sub);
+        hole->SetBanId(slab);
+        hole->SetFloorId(1);
+        const AcDbObjectId id = Append(hole);
+        AcDbObject* obj = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(obj, slab, AcDb::kForWrite));
+        CVxAcBan::cast(obj)->AddHole(id);
+        obj->close();
+        return id;
+    }
+    // The deduction outlines handed over, as their areas.
+    static std::vector<double> DeductedAreas(const CVxEntParm& parm)
+    {
+        std::vector<double> areas;
+        for (int i = 0; i < parm.GetBDCount(); ++i) {
+            CGeArea a;
+            a.ResignFrom(parm.GetBDAt(i));
+            areas.push_back(std::round(std::abs(a.GetArea())));
+        }
+        return areas;
     }
 
     CTransportPropForLineTypeDe line;
@@ -399,6 +430,177 @@ TEST_F(MeasureDeTest, AFinishOnASlantedWallGetsTheFacesLeanAndItsBorderAlongTheL
     ASSERT_NE(nullptr, layer);
     EXPECT_TRUE(Near(AcGeVector3d(0, rise + 100 - 120, 3000), layer->m_leanPlus, 1e-6)) << layer->m_leanPlus.y;
     EXPECT_TRUE(Near(AcGeVector3d(0, rise - 100 + 120, 3000), layer->m_leanMinus, 1e-6));
+}
+
+
+// A slab over the room 0..6000 x 0..4000, top 2920, 120 thick: its band is
+// 2800..2920. Its placed hole of 1000 x 1000 (10^6) lies inside the room;
+// its sub-entity hole of 500 x 500 (250000) too. The ceiling at 2800 lies
+// on the band's edge and gets the placed hole deducted (the band holds both
+// ends); the ceiling at 3000 is above the slab and gets none; a tilted
+// roof is not parallel to the slab and gets none; the floor gets the
+// sub-entity hole only. A hole listed by two slabs is deducted once.
+TEST_F(MeasureDeTest, SlabHolesAreDeductedWhereTheFinishLiesInTheSlabsBand)
+{
+    const AcDbObjectId slab = AddSlab(0, 0, 6000, 4000, 2920);
+    const AcDbObjectId placed = Hole(slab, 1000, 1000, 2000, 2000, 0);
+    Hole(slab, 3000, 1000, 3500, 1500, 1);
+    const AcDbObjectId twin = AddSlab(0, 0, 6000, 4000, 2920);
+    {
+        AcDbObject* obj = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(obj, twin, AcDb::kForWrite));
+        CVxAcBan::cast(obj)->AddHole(placed);
+        obj->close();
+    }
+
+    const AcDbObjectId at2800 = AddArea<CVxAcCeiling>(0, 0, 6000, 4000, 7101);
+    auto low = As<CCeilingParm>(area.CreateCalParm(0, at2800));
+    ASSERT_NE(nullptr, low);
+    EXPECT_EQ(0, low->m_lean);
+    EXPECT_DOUBLE_EQ(2800, low->m_elevation);
+    EXPECT_EQ(std::vector<double>{1e6}, DeductedAreas(*low));
+    EXPECT_EQ(4u, low->m_outline.numVerts());
+
+    const AcDbObjectId at3000 = AddArea<CVxAcCeiling>(0, 0, 6000, 4000, 7103);
+    auto high = As<CCeilingParm>(area.CreateCalParm(0, at3000));
+    ASSERT_NE(nullptr, high);
+    EXPECT_DOUBLE_EQ(3000, high->m_elevation);
+    EXPECT_TRUE(DeductedAreas(*high).empty());
+
+    const AcDbObjectId roof = AddArea<CVxAcRoof>(0, 0, 6000, 4000, 711);
+    ASSERT_EQ(1, DePubFun::SetAreaEntBGPts(roof, 0, AcArray<AcGePoint3d>{{0, 0, 2800}, {6000, 0, 2800}, {0, 4000, 2900}}));
+    auto tilted = As<CRoofParm>(area.CreateCalParm(0, roof));
+    ASSERT_NE(nullptr, tilted);
+    ASSERT_EQ(1u, tilted->m_subParms.size());
+    EXPECT_EQ(1, tilted->m_subParms[0]->m_lean);
+    EXPECT_TRUE(DeductedAreas(*tilted).empty());
+
+    const AcDbObjectId floor = AddArea<CVxAcFloor>(0, 0, 6000, 4000, 702);
+    auto ground = As<CFloorParm>(area.CreateCalParm(0, floor));
+    ASSERT_NE(nullptr, ground);
+    EXPECT_DOUBLE_EQ(0, ground->m_elevation);
+    EXPECT_EQ(std::vector<double>{250000}, DeductedAreas(*ground));
+}
+
+// A roof with turn-ups 300, 0, 0, 300 hands them over as real heights on its
+// one sub-parameter, its outline closed; a floor's turn-ups are whole
+// numbers. A tilted floor hands over its three plane points in order with
+// the highest and lowest corner on the plane; both stay without a room
+// when none lists them.
+TEST_F(MeasureDeTest, TurnUpsTiltedPlanesAndOutlinesOfRoofsAndFloors)
+{
+    const AcDbObjectId roof = AddArea<CVxAcRoof>(0, 0, 4000, 3000, 711);
+    {
+        AcDbObject* obj = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(obj, roof, AcDb::kForWrite));
+        CVxAcRoof::cast(obj)->SetQj(AcArray<double>{300.5, 0, 0, 300});
+        obj->close();
+    }
+    auto r = As<CRoofParm>(area.CreateCalParm(0, roof));
+    ASSERT_NE(nullptr, r);
+    ASSERT_EQ(1u, r->m_subParms.size());
+    EXPECT_EQ((std::vector<double>{300.5, 0, 0, 300}), r->m_subParms[0]->m_qj);
+    EXPECT_TRUE(r->m_subParms[0]->m_outline.isClosed());
+    EXPECT_EQ(-1, r->m_subParms[0]->m_roomComId);
+    EXPECT_EQ(roof.handle(), r->GetHandle());
+
+    const AcDbObjectId floor = AddArea<CVxAcFloor>(0, 0, 4000, 3000, 702);
+    const AcGePoint3d p1(0, 0, 0), p2(4000, 0, 0), p3(0, 3000, 300);
+    ASSERT_EQ(1, DePubFun::SetAreaEntBGPts(floor, 0, AcArray<AcGePoint3d>{p1, p2, p3}));
+    {
+        AcDbObject* obj = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(obj, floor, AcDb::kForWrite));
+        CVxAcFloor::cast(obj)->SetQj(AcArray<int>{150, 0, 150, 0});
+        obj->close();
+    }
+    auto f = As<CFloorParm>(area.CreateCalParm(0, floor));
+    ASSERT_NE(nullptr, f);
+    EXPECT_EQ((std::vector<int>{150, 0, 150, 0}), f->m_qj);
+    EXPECT_EQ(1, f->m_lean);
+    EXPECT_TRUE(Near(p1, f->m_pt1));
+    EXPECT_TRUE(Near(p2, f->m_pt2));
+    EXPECT_TRUE(Near(p3, f->m_pt3));
+    EXPECT_DOUBLE_EQ(300, f->m_zHigh.z);
+    EXPECT_DOUBLE_EQ(0, f->m_zLow.z);
+    EXPECT_EQ(-1, f->m_roomComId);
+}
+
+// A room lists two ceilings, a floor and wall finishes (a skirting among
+// them, and a ceiling listed where its wall finishes are): the parameter
+// has the two ceilings, the floor and the three wall finishes, and names
+// the room; the floor and ceilings carry the room's component.
+TEST_F(MeasureDeTest, ARoomHandsOverItsFinishesByClassAndItsFinishesItsComponent)
+{
+    const AcDbObjectId room = AddArea<CVxAcRoom>(0, 0, 6000, 4000, 701);
+    const AcDbObjectId c1 = AddArea<CVxAcCeiling>(0, 0, 3000, 4000, 7101);
+    const AcDbObjectId c2 = AddArea<CVxAcCeiling>(3000, 0, 6000, 4000, 7101);
+    const AcDbObjectId floor = AddArea<CVxAcFloor>(0, 0, 6000, 4000, 702);
+    const AcDbObjectId w1 = WallDe(704, 120);
+    const AcDbObjectId w2 = WallDe(704, 121);
+    AcArray<AcDbObjectId> pieces;
+    Logic().CreateQQTJOfWallDes(AcArray<AcDbObjectId>{w1}, 703, pieces, 1);
+    ASSERT_EQ(1, pieces.length());
+    ASSERT_EQ(1, CFjReDe::SetReToJf(room, AcDbObjectIdArray{c1, c2}, floor, AcDbObjectIdArray{w1, c1, w2, pieces[0]}, 0));
+
+    auto parm = As<CRoomParm>(area.CreateCalParm(0, room));
+    ASSERT_NE(nullptr, parm);
+    EXPECT_EQ((std::vector<AcDbHandle>{c1.handle(), c2.handle()}), parm->m_ceilings);
+    EXPECT_EQ(floor.handle(), parm->m_floor);
+    EXPECT_EQ((std::vector<AcDbHandle>{w1.handle(), w2.handle(), pieces[0].handle()}), parm->m_wallDes);
+    EXPECT_EQ(room.handle(), parm->GetHandle());
+    EXPECT_EQ(701, parm->GetComId());
+    EXPECT_EQ(701, parm->GetComtype());
+
+    auto ceiling = As<CCeilingParm>(area.CreateCalParm(0, c1));
+    ASSERT_NE(nullptr, ceiling);
+    EXPECT_EQ(701, ceiling->m_roomComId);
+    auto wallDe = As<CWallDerocateParm>(line.CreateCalParm(0, w1));
+    ASSERT_NE(nullptr, wallDe);
+    EXPECT_EQ(701, wallDe->m_roomComId);
+    EXPECT_EQ(3u, wallDe->m_roomBorders.size()) << "the segments of the room's wall finishes";
+}
+
+// Walls replaced: a wall finish and an insulation layer on the old wall
+// take the new wall's handle; a finish on a wall the map does not know
+// keeps its own. With an empty map no record changes, and the components
+// are still derived again from the rooms (a floor without a component gets
+// the room's floor component 702).
+TEST_F(MeasureDeTest, UpgradeByWallRemapsKnownHostsAndDerivesComponentsAgain)
+{
+    const AcDbObjectId old = W();
+    const AcDbObjectId other = AddWall({0, 5000, 0}, {6000, 5000, 0});
+    const AcDbObjectId fresh = AddWall({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId onOld = WallDe(704, 120);
+    CGeBorder otherFace({6000, 5120, 0}, {0, 5120, 0});
+    otherFace.SetAttachObj(other);
+    AcDbObjectId onOther, bwc;
+    ASSERT_EQ(1, Logic().CreateWallDeEnt(704, otherFace, onOther));
+    CGeBorder layerLine({0, -120, 0}, {6000, -120, 0});
+    layerLine.SetAttachObj(old);
+    ASSERT_EQ(1, Logic().CreateBwcEnt(712, layerLine, bwc));
+    const AcDbObjectId room = AddArea<CVxAcRoom>(0, 0, 6000, 4000, 701);
+    const AcDbObjectId floor = AddArea<CVxAcFloor>(0, 0, 6000, 4000, 0);
+    ASSERT_EQ(1, CFjReDe::SetReToJf(room, AcDbObjectIdArray(), floor, AcDbObjectIdArray(), 0));
+
+    auto hostOf = [](const AcDbObjectId& id, const wchar_t* record) {
+        CGjRelate relation(record, id.database());
+        relation.GetDataFrom(id);
+        AcDbHandle h;
+        relation.GetHandle(0, h);
+        return h;
+    };
+    CMapA2BArray<AcDbHandle, AcDbHandle> none;
+    EXPECT_EQ(1, line.UpgradeByWall(&db, none));
+    EXPECT_EQ(old.handle(), hostOf(onOld, L"WallDeOfRelation"));
+    EXPECT_EQ(702, ZQPubFun::GetComIdFromObjId(floor));
+
+    CMapA2BArray<AcDbHandle, AcDbHandle> map;
+    map.Add(AcDbHandle(999999), AcDbHandle(888888));
+    map.Add(old.handle(), fresh.handle());
+    EXPECT_EQ(1, line.UpgradeByWall(&db, map));
+    EXPECT_EQ(fresh.handle(), hostOf(onOld, L"WallDeOfRelation"));
+    EXPECT_EQ(fresh.handle(), hostOf(bwc, L"BwcOfRelation"));
+    EXPECT_EQ(other.handle(), hostOf(onOther, L"WallDeOfRelation"));
 }
 
 } // namespace
