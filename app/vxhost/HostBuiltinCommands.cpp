@@ -5,6 +5,8 @@
 #include "HostSession.h"
 
 #include "acad/AcEdCommandLine.h"
+#include "projectdb/ProjectDatabase.h"
+#include "projectdb/ZQComponentManager.h"
 
 #include <cerrno>
 #include <cwchar>
@@ -83,6 +85,71 @@ void cmdSvg()
         line->fail(error);
 }
 
+// A whole number in [lo, hi] written as the whole text.
+std::optional<int> parseId(const CString& text, long lo, long hi)
+{
+    wchar_t* end = nullptr;
+    errno = 0;
+    const long v = std::wcstol(text.GetString(), &end, 10);
+    if (text.IsEmpty() || *end != L'\0' || errno != 0 || v < lo || v > hi)
+        return std::nullopt;
+    return static_cast<int>(v);
+}
+
+// SETCOM ID: the component the user picks in the component panel becomes
+// the project's current one (-1: none); its storey becomes current.
+void cmdSetCom()
+{
+    HostCommandLine* line = HostCommandLine::active();
+    if (!line)
+        return;
+    CString text;
+    line->takeArgument(text);
+    const std::optional<int> id = parseId(text, -1, 2000000000);
+    if (!id) {
+        line->fail(L"needs a component id, not \"" + text + L"\"");
+        return;
+    }
+    if (!CZQComponentManager::SetCurComID(*id)) {
+        line->fail(L"no component " + text + L" in the project");
+        return;
+    }
+    int storey = -1;
+    if (*id != -1 && CZQComponentManager::GetFloorId(*id, storey) && storey > 0)
+        CZQComponentManager::SetCurFloorID(storey);
+}
+
+// STOREY N: storey N becomes current and the only one shown, as the user
+// switches storeys; STOREY ALL shows every storey again.
+void cmdStorey()
+{
+    HostCommandLine* line = HostCommandLine::active();
+    if (!line)
+        return;
+    CProjectDatabase* project = CProjectDatabase::Current();
+    if (!project) {
+        line->fail(L"needs a project");
+        return;
+    }
+    CString text;
+    line->takeArgument(text);
+    const bool all = text.CompareNoCase(L"ALL") == 0;
+    const std::optional<int> id = all ? std::optional<int>(0) : parseId(text, 1, 1000000);
+    std::vector<CStoreyRecord> storeys;
+    project->GetStoreys(storeys);
+    bool known = all;
+    for (const CStoreyRecord& s : storeys)
+        known = known || (id && s.id == *id);
+    if (!id || !known) {
+        line->fail(L"needs a storey id of the project or ALL, not \"" + text + L"\"");
+        return;
+    }
+    for (const CStoreyRecord& s : storeys)
+        project->SetStoreyShown(s.id, all || s.id == *id);
+    if (!all)
+        CZQComponentManager::SetCurFloorID(*id);
+}
+
 void cmdQuit()
 {
     if (HostCommandLine* line = HostCommandLine::active())
@@ -96,7 +163,7 @@ struct Builtin {
 
 const Builtin kBuiltins[] = {
     {L"HELP", cmdHelp}, {L"SAVE", cmdSave}, {L"LIST", cmdSummary}, {L"SUMMARY", cmdSummary},
-    {L"SVG", cmdSvg},   {L"QUIT", cmdQuit},
+    {L"SVG", cmdSvg},   {L"QUIT", cmdQuit},      {L"SETCOM", cmdSetCom}, {L"STOREY", cmdStorey},
 };
 
 } // namespace

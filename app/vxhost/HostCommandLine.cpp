@@ -1,5 +1,7 @@
 #include "HostCommandLine.h"
 
+#include "acad/AcApDocManager.h"
+
 #include "acad/AcEdCommandLine.h"
 #include "acad/AcEdInputService.h"
 #include "acdb/AcDbOpen.h"
@@ -75,6 +77,10 @@ bool HostCommandLine::runCommand(const AcEdCommand& command, const std::vector<C
     }
 
     const int openBefore = acdbOpenObjectCount();
+    // What a command must put back as it found it: the resource-handle
+    // stack and the object-snap scopes.
+    const int resourceDepthBefore = acDocManagerPtr()->depth();
+    const int snapDepthBefore = AcEdInputService::instance().objectSnapSuspendDepth();
     HostCommandLine* const previous = g_active;
     g_active = this;
     AcEdInputService::instance().beginCommand();
@@ -104,6 +110,14 @@ bool HostCommandLine::runCommand(const AcEdCommand& command, const std::vector<C
     }
     if (leftOpen > 0) {
         error.Format(L"%s left %d object(s) open", command.globalName.GetString(), leftOpen);
+        return false;
+    }
+    if (acDocManagerPtr()->depth() != resourceDepthBefore) {
+        error.Format(L"%s left the resource-handle stack unbalanced", command.globalName.GetString());
+        return false;
+    }
+    if (AcEdInputService::instance().objectSnapSuspendDepth() != snapDepthBefore) {
+        error.Format(L"%s left the object snaps suspended", command.globalName.GetString());
         return false;
     }
     if (m_lastUnused > 0) {

@@ -19,6 +19,7 @@
 #include "projectdb/ProjectDatabase.h"
 #include "vxacentbase/CVxAcWallJoints.h"
 #include "vxacentbase/VxAcEntInit.h"
+#include "qvlogikernel/VxKernelHostOps.h"
 #include "vxcadbase/GePrecision.h"
 
 #include <filesystem>
@@ -121,6 +122,12 @@ int HostSession::run(const HostOptions& options)
     } sessionReset{this};
 
     HostBuiltinCommands builtins;
+    // The suite's own operations for the hosts (walls, columns, openings,
+    // slabs, beams) are there before any module loads, as on the host.
+    struct HostOpsScope {
+        HostOpsScope() { VxKernelInitHostOps(); }
+        ~HostOpsScope() { VxKernelReleaseHostOps(); }
+    } hostOps;
     HostModuleTable modules;
     if (!modules.loadAll(error))
         return failed(error);

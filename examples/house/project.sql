@@ -117,6 +117,8 @@ INSERT INTO components (id, name, type, storey_id, layer_name, colour_index, lin
 INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
     -- hosts (read by the hosts' own modules; kept for a complete project)
     (1101, 1, '截面宽', '250'), (1101, 1, '截面高', '500'),
+    -- the beam's section drawing (id) and its side order, read by the beam-finish side dialog
+    (1101, 2, 'VectorID', '1'), (1101, 2, 'JMBianOrder', '左|下|右'),
     (1201, 1, '截面', '400*400'),
     (1202, 1, '截面', 'L 500*500*200'),
     (1204, 1, '截面', '370*370'),
@@ -126,6 +128,7 @@ INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
     (1601, 1, '宽度', '900'), (1601, 1, '高度', '2100'),
     (1602, 1, '宽度', '1000'), (1602, 1, '高度', '2100'),
     (2101, 1, '截面宽', '250'), (2101, 1, '截面高', '500'),
+    (2101, 2, 'VectorID', '1'), (2101, 2, 'JMBianOrder', '左|下|右'),
     (2201, 1, '截面', '400*400'),
     (2202, 1, '截面', 'L 500*500*200'),
     (2302, 1, '厚度', '200'), (2303, 1, '厚度', '200'),

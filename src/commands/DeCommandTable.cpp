@@ -36,44 +36,44 @@ const DeCommandRow kDeCommandTable[kDeCommandCount] = {
     {L"CHECKPROPDATA", nullptr, DeCommandRow::kOldName, false, nullptr}, // 19 old name
     {L"DEREVERSE", nullptr, DeCommandRow::kOldName, false, nullptr}, // 20 old name
     {L"VX_ZS_DRAWFJ", nullptr, DeCommandRow::kOldName, false, nullptr}, // 21 old name
-    {L"VX_ZS_REPAIR", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 22 ZsRepair
+    {L"VX_ZS_REPAIR", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsRepair(); }}, // 22 ZsRepair
     {L"VX_ZS_DRAWFJ_PT", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 23 ZsDrawFjPt
-    {L"VX_ZS_DRAWFJ_FREE", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 24 ZsDrawFjFree
-    {L"VX_ZS_DRAWFJ_RECT", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 25 ZsDrawFjRect
-    {L"VX_ZS_DRAWFJ_Area", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 26 ZsDrawFjArea
+    {L"VX_ZS_DRAWFJ_FREE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawFjFree(); }}, // 24 ZsDrawFjFree
+    {L"VX_ZS_DRAWFJ_RECT", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawFjRect(); }}, // 25 ZsDrawFjRect
+    {L"VX_ZS_DRAWFJ_Area", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawFjArea(); }}, // 26 ZsDrawFjArea
     {L"VX_ZS_WQDE", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 27 ZsWqDe
     {L"VX_ZS_WQBWC", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 28 ZsWqBwc
-    {L"VX_ZS_LAYWALLDE", L"VX_ZS_LayWALLDE", DeCommandRow::kGuarded, true, nullptr}, // 29 ZsLayWallDe
-    {L"VX_ZS_LAYWALLDE_OFFSET", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 30 ZsLayWallDeOffset
-    {L"VX_ZS_DRAWGGZS_FREE", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 31 ZsDrawGgzsFree
+    {L"VX_ZS_LAYWALLDE", L"VX_ZS_LayWALLDE", DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsLayWallDe(); }}, // 29 ZsLayWallDe
+    {L"VX_ZS_LAYWALLDE_OFFSET", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsLayWallDeOffset(); }}, // 30 ZsLayWallDeOffset
+    {L"VX_ZS_DRAWGGZS_FREE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawGgzsFree(); }}, // 31 ZsDrawGgzsFree
     {L"VX_ZS_LAYBWC", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 32 ZsLayBwc
-    {L"VX_ZS_LAYPOLEDE", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 33 ZsLayPoleDe
+    {L"VX_ZS_LAYPOLEDE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsLayPoleDe(); }}, // 33 ZsLayPoleDe
     {L"VX_ZS_DRAWDE_FREE", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 34 ZsDrawDeFree
-    {L"VX_ZS_REVERSE", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 35 ZsReverse
-    {L"VX_ZS_DRAWLDM_PT", L"VX_ZS_DRAWFLOOR_PT", DeCommandRow::kGuarded, true, nullptr}, // 36 ZsDrawLdmPt
-    {L"VX_ZS_DRAWLDM_FREE", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 37 ZsDrawLdmFree
-    {L"VX_ZS_DRAWLDM_RECT", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 38 ZsDrawLdmRect
-    {L"VX_ZS_DRAWLDM_DOOR", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 39 ZsDrawLdmDoor
-    {L"VX_ZS_DRAWLDM_QJGDALL", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 40 ZsDrawLdmQjgd with 1
-    {L"VX_ZS_DRAWLDM_QJGDSEL", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 41 ZsDrawLdmQjgd with 0
-    {L"VX_ZS_SHOWLDM_QJGD", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 42 ZsShowLdmQjgd
-    {L"VX_ZS_DRAWTP_PT", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 43 ZsDrawTpPt
-    {L"VX_ZS_DRAWTP_FREE", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 44 ZsDrawTpFree
-    {L"VX_ZS_DRAWTP_RECT", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 45 ZsDrawTpRect
-    {L"VX_ZS_DRAWTP_BAN", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 46 ZsDrawTpBan
+    {L"VX_ZS_REVERSE", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsReverse(); }}, // 35 ZsReverse
+    {L"VX_ZS_DRAWLDM_PT", L"VX_ZS_DRAWFLOOR_PT", DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawLdmPt(); }}, // 36 ZsDrawLdmPt
+    {L"VX_ZS_DRAWLDM_FREE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawLdmFree(); }}, // 37 ZsDrawLdmFree
+    {L"VX_ZS_DRAWLDM_RECT", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawLdmRect(); }}, // 38 ZsDrawLdmRect
+    {L"VX_ZS_DRAWLDM_DOOR", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawLdmDoor(); }}, // 39 ZsDrawLdmDoor
+    {L"VX_ZS_DRAWLDM_QJGDALL", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawLdmQjgd(1); }}, // 40 ZsDrawLdmQjgd with 1
+    {L"VX_ZS_DRAWLDM_QJGDSEL", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawLdmQjgd(0); }}, // 41 ZsDrawLdmQjgd with 0
+    {L"VX_ZS_SHOWLDM_QJGD", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsShowLdmQjgd(); }}, // 42 ZsShowLdmQjgd
+    {L"VX_ZS_DRAWTP_PT", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawTpPt(); }}, // 43 ZsDrawTpPt
+    {L"VX_ZS_DRAWTP_FREE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawTpFree(); }}, // 44 ZsDrawTpFree
+    {L"VX_ZS_DRAWTP_RECT", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawTpRect(); }}, // 45 ZsDrawTpRect
+    {L"VX_ZS_DRAWTP_BAN", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawTpBan(); }}, // 46 ZsDrawTpBan
     {L"VX_ZS_LEANTP_PT", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 47 ZsLeanTpPt
-    {L"VX_ZS_LEANTP_BASELINE", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 48 ZsLeanTpBaseLine
-    {L"VX_ZS_DRAWWM_PT", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 49 ZsDrawWmPt
-    {L"VX_ZS_DRAWWM_FREE", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 50 ZsDrawWmFree
-    {L"VX_ZS_DRAWWM_RECT", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 51 ZsDrawWmRect
-    {L"VX_ZS_DRAWWM_BAN", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 52 ZsDrawWmBan
+    {L"VX_ZS_LEANTP_BASELINE", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsLeanTpBaseLine(); }}, // 48 ZsLeanTpBaseLine
+    {L"VX_ZS_DRAWWM_PT", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawWmPt(); }}, // 49 ZsDrawWmPt
+    {L"VX_ZS_DRAWWM_FREE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawWmFree(); }}, // 50 ZsDrawWmFree
+    {L"VX_ZS_DRAWWM_RECT", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawWmRect(); }}, // 51 ZsDrawWmRect
+    {L"VX_ZS_DRAWWM_BAN", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawWmBan(); }}, // 52 ZsDrawWmBan
     {L"VX_ZS_LEANWM_PT", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 53 ZsLeanWmPt
-    {L"VX_ZS_LEANWM_BASELINE", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 54 ZsLeanWmBaseLine
-    {L"VX_ZS_WMQJ", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 55 ZsWmQj
-    {L"VX_ZS_MULTISELWMQJ", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 56 ZsMultiSelWmQj
-    {L"VX_ZS_LAYQQTJ", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 57 ZsLayQqtj
-    {L"VX_ZS_REBUILDQQTJ", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 58 ZsRebuildQqtj
-    {L"VX_ZS_DRAWLIANG_CROSS", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 59 ZsDrawLiangCross
+    {L"VX_ZS_LEANWM_BASELINE", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsLeanWmBaseLine(); }}, // 54 ZsLeanWmBaseLine
+    {L"VX_ZS_WMQJ", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsWmQj(); }}, // 55 ZsWmQj
+    {L"VX_ZS_MULTISELWMQJ", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsMultiSelWmQj(); }}, // 56 ZsMultiSelWmQj
+    {L"VX_ZS_LAYQQTJ", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsLayQqtj(); }}, // 57 ZsLayQqtj
+    {L"VX_ZS_REBUILDQQTJ", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsRebuildQqtj(); }}, // 58 ZsRebuildQqtj
+    {L"VX_ZS_DRAWLIANG_CROSS", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawLiangCross(); }}, // 59 ZsDrawLiangCross
 };
 
 const wchar_t kDeCommandHelpText[] =

@@ -2,11 +2,70 @@
 //
 // CDerocateCmd has no data and no virtual functions: each guarded command
 // callback makes one on its stack, calls exactly one member (the command's
-// body) and lets it go. The bodies of the room and area-finish commands and
-// of the line-finish commands are members of this class; a row of the
-// command table (DeCommandTable.cpp) names the member its command runs.
+// body) and lets it go. A row of the command table (DeCommandTable.cpp)
+// names the member its command runs. A body only arranges the work: it
+// limits the layers shown, shows and reads the option dialogs, asks the
+// input service (CDerocateHIM) for points, outlines and selections, hands
+// them to the logic object (CDecorateLogic) and ends with the kernel's
+// axis alignment or relation update over what was made.
+//
+// The members are split over two source units:
+//   DerocateCmdArea.cpp  rooms, floors, ceilings, roofs, tilts, turn-ups,
+//                        reverse and repair
+//   DerocateCmdLine.cpp  wall, column and beam finishes, skirting and
+//                        wainscot
 #pragma once
+
+#include "acdb/AcArray.h"
+#include "acdb/AcDbObjectId.h"
 
 class CDerocateCmd {
 public:
+    // ---- rooms and area finishes (DerocateCmdArea.cpp) ----------------------
+
+    void ZsDrawFjFree();
+    void ZsDrawFjRect();
+    void ZsDrawFjArea();
+    void ZsRepair();
+    void ZsReverse();
+    void ZsDrawLdmPt();
+    void ZsDrawLdmFree();
+    void ZsDrawLdmRect();
+    void ZsDrawLdmDoor();
+    // mode 1: all edges of a floor at once; 0: edge by edge.
+    void ZsDrawLdmQjgd(int mode);
+    void ZsShowLdmQjgd();
+    void ZsDrawTpPt();
+    void ZsDrawTpFree();
+    void ZsDrawTpRect();
+    void ZsDrawTpBan();
+    void ZsLeanTpBaseLine();
+    void ZsDrawWmPt();
+    void ZsDrawWmFree();
+    void ZsDrawWmRect();
+    void ZsDrawWmBan();
+    void ZsLeanWmBaseLine();
+    void ZsWmQj();
+    void ZsMultiSelWmQj();
+
+    // The component types whose layers the point picks show, in this
+    // order: 301, 302, 303, 304, 305, 307, 308, 309, 317, 201, 202, 203,
+    // 204, 701, 704, 705, 706, 703, 712, 710, 702, 711 (types is emptied
+    // first).
+    static void GetDeLayerComTypes(AcArray<int>& types);
+
+    // ---- line finishes (DerocateCmdLine.cpp) --------------------------------
+
+    void ZsLayWallDe();
+    void ZsLayWallDeOffset();
+    void ZsDrawGgzsFree();
+    void ZsLayPoleDe();
+    void ZsLayQqtj();
+    void ZsRebuildQqtj();
+    void ZsDrawLiangCross();
+
+    // Removes the marks of one beam pick: the picked span's flag on the
+    // support (a support that does not open is ignored), else the beam's
+    // highlight.
+    static void ClearLiangPick(AcDbObjectId beam, AcDbObjectId support);
 };

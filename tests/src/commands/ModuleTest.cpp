@@ -168,14 +168,23 @@ TEST_F(ModuleTest, WithoutAComponentTheMarkedCommandsDoNothingAndTheOthersRun)
             if (row.kind != DeCommandRow::kGuarded)
                 continue;
             AcEdCommandLineLog::instance().clear();
-            AcEdInputService::instance().pushPoint(AcGePoint3d(1, 2, 0)); // an answer nobody may take unasked
+            // One answer: a body that runs prompts (and takes it) or says it
+            // is not built; a command stopped by the component test does
+            // neither.
+            AcEdInputService::instance().pushPoint(AcGePoint3d(1, 2, 0));
             DeCommandCallback(i)();
-            const bool ran = CommandLine().find(row.globalName) != std::wstring::npos;
-            EXPECT_EQ(ran, withComponent || !row.needsComponent) << CString(row.globalName).ToUtf8();
-            if (!ran)
-                EXPECT_EQ(L"", CommandLine()) << "no message before the component test";
-            EXPECT_EQ(1u, AcEdInputService::instance().pendingAnswers()) << CString(row.globalName).ToUtf8();
+            const bool ran =
+                !CommandLine().empty() || AcEdInputService::instance().pendingAnswers() == 0;
+            const bool stopped = !withComponent && row.needsComponent;
+            if (stopped)
+                EXPECT_FALSE(ran) << CString(row.globalName).ToUtf8();
+            else if (!row.body)
+                EXPECT_NE(std::wstring::npos, CommandLine().find(row.globalName)) << "the not-built message";
+            else if (CString(row.globalName) != L"VX_ZS_REBUILDQQTJ") // asks nothing, prints nothing
+                EXPECT_TRUE(ran) << CString(row.globalName).ToUtf8();
             AcEdInputService::instance().clearAnswers();
+            EXPECT_EQ(0, acdbOpenObjectCount()) << CString(row.globalName).ToUtf8();
+            EXPECT_EQ(0, acDocManagerPtr()->depth()) << CString(row.globalName).ToUtf8();
         }
     }
     CZQComponentManager::SetCurComID(-1);
