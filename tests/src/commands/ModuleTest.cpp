@@ -176,12 +176,13 @@ TEST_F(ModuleTest, WithoutAComponentTheMarkedCommandsDoNothingAndTheOthersRun)
             const bool ran =
                 !CommandLine().empty() || AcEdInputService::instance().pendingAnswers() == 0;
             const bool stopped = !withComponent && row.needsComponent;
-            if (stopped)
+            if (stopped) {
                 EXPECT_FALSE(ran) << CString(row.globalName).ToUtf8();
-            else if (!row.body)
+            } else if (!row.body) {
                 EXPECT_NE(std::wstring::npos, CommandLine().find(row.globalName)) << "the not-built message";
-            else if (CString(row.globalName) != L"VX_ZS_REBUILDQQTJ") // asks nothing, prints nothing
+            } else if (CString(row.globalName) != L"VX_ZS_REBUILDQQTJ") { // asks nothing, prints nothing
                 EXPECT_TRUE(ran) << CString(row.globalName).ToUtf8();
+            }
             AcEdInputService::instance().clearAnswers();
             EXPECT_EQ(0, acdbOpenObjectCount()) << CString(row.globalName).ToUtf8();
             EXPECT_EQ(0, acDocManagerPtr()->depth()) << CString(row.globalName).ToUtf8();
