@@ -3,6 +3,7 @@
 #include "MeasureDe.h"
 
 #include "common/BwcGeometry.h"
+#include "common/DePrecision.h"
 #include "common/DePubFun.h"
 #include "common/DeRelationRecords.h"
 #include "common/DeSelection.h"
@@ -387,7 +388,8 @@ CWallDerocateParm* CTransportPropForLineTypeDe::BuildWallDerocateParm(int, const
             const AcGePoint3d near = axis.GetClosestPoint(flatMid);
             distance = AcGeVector3d(flatMid.x - near.x, flatMid.y - near.y, 0.0).length();
             const double t = DePubFun::GetWallThickness(wall);
-            if (distance > 10.0 + t / 2 && CGeLineOpr::Instance()->IsParallel(axis, border, 0.087, 1.0)) {
+            if (distance > DePrecision::kBoxMargin + t / 2 &&
+                CGeLineOpr::Instance()->IsParallel(axis, border, DePrecision::kParallelAngle, DePrecision::kPointTol)) {
                 distance -= t / 2;
                 parm->m_offFace = 1;
             }
