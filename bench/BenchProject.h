@@ -26,7 +26,9 @@
 
 namespace vxbench {
 
-// The components of PlanComponents on storey 1 (as in examples/house).
+// The components of PlanComponents on storey 1 (as in examples/house), and
+// a room (1701) naming its ceiling, floor, wall finishes by host class,
+// skirting and wainscot.
 inline const wchar_t* const kPlanProjectSql = LR"SQL(
 INSERT INTO storeys (id, name, bottom_elevation, height, shown, sort_order) VALUES
     (1, '首层', 0, 3000, 1, 1);
@@ -34,9 +36,15 @@ INSERT INTO components (id, name, type, storey_id) VALUES
     (1201, 'KZ1 框架柱 400×400', 201, 1),
     (1303, '砼内墙 200', 303, 1),
     (1304, '砖外墙 240', 304, 1),
-    (1305, '砖内墙 120', 305, 1);
+    (1305, '砖内墙 120', 305, 1),
+    (1701, '房间', 701, 1), (1702, '地砖楼地面', 702, 1), (1710, '乳胶漆天棚', 710, 1),
+    (1704, '乳胶漆墙面', 704, 1), (1703, '踢脚线 150', 703, 1), (1706, '墙裙 1200', 706, 1);
 INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
-    (1303, 1, '厚度', '200'), (1304, 1, '厚度', '240'), (1305, 1, '厚度', '120');
+    (1303, 1, '厚度', '200'), (1304, 1, '厚度', '240'), (1305, 1, '厚度', '120'),
+    (1702, 1, '底标高', '0'), (1710, 1, '底标高', '同板底'),
+    (1701, 1, '楼地面', '1702'), (1701, 1, '天棚', '1710'), (1701, 1, '砼内墙面', '1704'),
+    (1701, 1, '砖内墙面', '1704'), (1701, 1, '其它内墙面', '1704'),
+    (1701, 1, '踢脚线', '1703'), (1701, 1, '墙裙', '1706');
 )SQL";
 
 class BenchProject {

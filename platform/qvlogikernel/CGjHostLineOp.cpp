@@ -18,6 +18,17 @@ int CGjHostLineOp::IsMyComType(int comType) { return VxKernelHostOps::IsComTypeO
 
 int CGjHostLineOp::GetSelFilter(resbuf*& filter) { return VxKernelHostOps::BuildClassFilter(m_class, filter); }
 
+int CGjHostLineOp::GetFirstSubId(const AcDbObjectId& id, AcDbObjectId& sub)
+{
+    AcDbObjectIdArray own;
+    if (!CLineTypeOpBase::GetSubId(id, 1, own))
+        return 0;
+    if (own.isEmpty())
+        return CGjOp::GetFirstSubId(id, sub); // nothing of its own: the openings' first
+    sub = own[0];
+    return 1;
+}
+
 int CGjHostLineOp::GetSubId(const AcDbObjectId& id, int withSelf, AcDbObjectIdArray& subIds)
 {
     if (!CLineTypeOpBase::GetSubId(id, withSelf, subIds))

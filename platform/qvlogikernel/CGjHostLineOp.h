@@ -33,6 +33,9 @@ public:
     // The host itself first (withSelf non-zero), then, for a wall, the
     // openings that sit in it (CVxAcMKQ::GetHostWall) in model-space order.
     int GetSubId(const AcDbObjectId& id, int withSelf, AcDbObjectIdArray& subIds) override;
+    // The host itself, which GetSubId lists before its openings; no search
+    // of the drawing for the openings.
+    int GetFirstSubId(const AcDbObjectId& id, AcDbObjectId& sub) override;
 
 private:
     AcRxClass* m_class; // a class descriptor, static, not owned

@@ -61,6 +61,15 @@ int CGjOp::GetSubId(const AcDbObjectId& id, int withSelf, AcDbObjectIdArray& sub
     return 1;
 }
 
+int CGjOp::GetFirstSubId(const AcDbObjectId& id, AcDbObjectId& sub)
+{
+    AcDbObjectIdArray ids;
+    if (!GetSubId(id, 1, ids) || ids.isEmpty())
+        return 0;
+    sub = ids[0];
+    return 1;
+}
+
 int CGjOp::IsCustomEntity() { return 1; }
 
 int CGjOp::GetBoundary(const AcDbObjectId& id, AcArray<AcGePoint3d>& points, AcArray<double>& bulges)

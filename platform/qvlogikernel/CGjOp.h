@@ -68,6 +68,11 @@ public:
     // operation is a one-entity component and its own sub-object; with
     // withSelf 0 nothing is appended. 1 when the id is this operation's.
     virtual int GetSubId(const AcDbObjectId& id, int withSelf, AcDbObjectIdArray& subIds);
+    // The first sub-object GetSubId(id, 1, ...) lists, without listing the
+    // rest (an operation whose further sub-objects cost a search overrides
+    // it). 1 and sub set; 0 (sub untouched) when the id is not this
+    // operation's or it lists nothing.
+    virtual int GetFirstSubId(const AcDbObjectId& id, AcDbObjectId& sub);
     // The component type belongs to this operation.
     virtual int IsMyComType(int comType) = 0;
     // Default: 1 (the suite's entities are custom entities).

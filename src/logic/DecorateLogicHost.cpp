@@ -201,12 +201,7 @@ int CDecorateLogic::GetFirstSubId(const AcDbObjectId& host, AcDbObjectId& subId)
     CGjOp* op = ZQPubFun::GetGJOpSuitable(host);
     if (!op)
         return 0;
-    AcDbObjectIdArray ids;
-    op->GetSubId(host, 1, ids);
-    if (ids.isEmpty())
-        return 0;
-    subId = ids[0];
-    return 1;
+    return op->GetFirstSubId(host, subId) ? 1 : 0;
 }
 
 int CDecorateLogic::IsBorderReversedToHost(CGeBorder border)

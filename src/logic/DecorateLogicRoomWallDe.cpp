@@ -30,12 +30,14 @@
 #include "vxacentbase/CVxAcBwc.h"
 #include "vxacentbase/CVxAcPole.h"
 #include "vxacentbase/CVxAcTrimableEnt.h"
+#include "vxacentbase/CVxAcWallDerocate.h"
 #include "vxarxbase/VxFunObject.h"
 #include "acad/AcEdCommandLine.h"
 #include "vxbaseclass/CBoundIntersect.h"
 #include "vxzqgjdata/GjParamZs.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <unordered_map>
 
@@ -222,19 +224,30 @@ void CDecorateLogic::BuildAreaTree(const AcArray<AcDbObjectId>& ids, const CArra
         list.push_back(std::move(node));
     }
     // Ascending areas: the first later node covering a node is its direct
-    // parent.
-    for (std::size_t i = 0; i < list.size();) {
-        AreaNode* parent = nullptr;
-        for (std::size_t j = i + 1; j < list.size() && !parent; ++j)
-            if (list[j]->area->IsCover(*list[i]->area, kCoverTol))
-                parent = list[j].get();
-        if (!parent) {
-            ++i;
-            continue;
+    // parent. Candidates are the later nodes whose boxes hold its box.
+    CBoundIntersect boxes;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        AddBox(boxes, static_cast<std::int64_t>(i), list[i]->area->GetGeomExtents());
+    std::vector<AreaNode*> parentOf(list.size(), nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        std::vector<std::int64_t> near = QueryBox(boxes, list[i]->area->GetGeomExtents());
+        std::sort(near.begin(), near.end());
+        for (const std::int64_t k : near) {
+            const std::size_t j = static_cast<std::size_t>(k);
+            if (j > i && list[j]->area->IsCover(*list[i]->area, kCoverTol)) {
+                parentOf[i] = list[j].get();
+                break;
+            }
         }
-        parent->children.push_back(std::move(list[i]));
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    AreaTree top;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (parentOf[i])
+            parentOf[i]->children.push_back(std::move(list[i]));
+        else
+            top.push_back(std::move(list[i]));
+    }
+    list = std::move(top);
     nodes = std::move(list);
 }
 
@@ -372,12 +385,21 @@ void CDecorateLogic::JoinBordersOfSameHost(const CArray<CGeBorder>& borders, CAr
 
 namespace {
 
+// What one room made in the walk, in walk order.
+struct NodeFinishes {
+    AcDbObjectId room;
+    int comId = -1;
+    AcArray<AcDbObjectId> wallDes;
+    AcArray<AcDbObjectId> wainscot;
+    AcArray<AcDbObjectId> skirting;
+};
+
 void WalkAreaNodes(CDecorateLogic& logic, const CDecorateLogic::AreaTree& nodes, BorderPool& pool,
-                   AcArray<AcDbObjectId>& out)
+                   std::vector<NodeFinishes>& made)
 {
     for (const auto& node : nodes) {
         if (!node->children.empty())
-            WalkAreaNodes(logic, node->children, pool, out);
+            WalkAreaNodes(logic, node->children, pool, made);
         CArray<CGeBorder> inside;
         pool.TakeInside(*node->area, inside);
         CArray<CGeBorder> joined;
@@ -389,29 +411,58 @@ void WalkAreaNodes(CDecorateLogic& logic, const CDecorateLogic::AreaTree& nodes,
             acutPrintf(L"\n房间的构件无法读取，未生成该房间的墙面装饰。");
             continue;
         }
-        AcArray<AcDbObjectId> made;
+        NodeFinishes finishes;
+        finishes.room = node->room;
+        finishes.comId = comId;
         for (CGeBorder& b : joined) {
             logic.OrientBorderToHost(b);
             AcDbObjectId id;
             if (logic.CreateWallDeOfBorder(comId, b, id))
-                made.append(id);
+                finishes.wallDes.append(id);
         }
-        AcArray<AcDbObjectId> collected = made;
-        for (const wchar_t* key : {GjParam::Zs::strQq, GjParam::Zs::strTjx}) {
-            const int pieceCom = CDecorateLogic::GetRoomAttrCom(comId, key);
-            if (pieceCom <= 0)
-                continue;
+        made.push_back(std::move(finishes));
+    }
+}
+
+// Wainscot (strQq) and skirting (strTjx) of the rooms' wall finishes, made
+// in one pass per component over all rooms naming it (each pass compares
+// with the pieces already in the drawing once, not once per room), then
+// handed back to the room of their wall finish.
+void MakeQQTJOfNodes(CDecorateLogic& logic, std::vector<NodeFinishes>& made)
+{
+    for (const wchar_t* key : {GjParam::Zs::strQq, GjParam::Zs::strTjx}) {
+        const bool wainscot = key == GjParam::Zs::strQq;
+        std::map<int, std::vector<std::size_t>> byComponent;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const int pieceCom = CDecorateLogic::GetRoomAttrCom(made[i].comId, key);
+            if (pieceCom > 0 && !made[i].wallDes.isEmpty())
+                byComponent[pieceCom].push_back(i);
+        }
+        for (const auto& [pieceCom, nodes] : byComponent) {
+            AcArray<AcDbObjectId> walls;
+            std::unordered_map<std::uint64_t, std::size_t> roomOfWall;
+            for (const std::size_t i : nodes)
+                for (const AcDbObjectId& w : made[i].wallDes) {
+                    walls.append(w);
+                    roomOfWall.emplace(w.asOldId(), i);
+                }
             AcArray<AcDbObjectId> pieces;
-            logic.CreateQQTJOfWallDes(made, pieceCom, pieces, kDrawNameShown);
-            collected.append(pieces);
+            logic.CreateQQTJOfWallDes(walls, pieceCom, pieces, kDrawNameShown);
+            for (const AcDbObjectId& p : pieces) {
+                AcDbObjectId wall;
+                {
+                    TVxAcDbOpenAcTion<CVxAcWallDerocate> open;
+                    CVxAcWallDerocate* de = nullptr;
+                    if (open.Open(de, p, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk ||
+                        !de->GetAttachWallDe(wall))
+                        continue;
+                }
+                const auto it = roomOfWall.find(wall.asOldId());
+                if (it == roomOfWall.end())
+                    continue;
+                (wainscot ? made[it->second].wainscot : made[it->second].skirting).append(p);
+            }
         }
-        out.append(collected);
-        if (collected.isEmpty())
-            continue;
-        AcArray<AcDbObjectId> ceilings, oldWallDes;
-        AcDbObjectId floor;
-        CFjReDe::GetReToJf(node->room, ceilings, floor, oldWallDes);
-        CFjReDe::SetReToJf(node->room, ceilings, floor, collected, 0);
     }
 }
 
@@ -421,8 +472,22 @@ void CDecorateLogic::CreateWallDeOfAreaNodes(const AreaTree& nodes, CArray<CGeBo
                                              AcArray<AcDbObjectId>& out)
 {
     BorderPool shared(pool);
-    WalkAreaNodes(*this, nodes, shared, out);
+    std::vector<NodeFinishes> made;
+    WalkAreaNodes(*this, nodes, shared, made);
     shared.Compact();
+    MakeQQTJOfNodes(*this, made);
+    for (const NodeFinishes& room : made) {
+        AcArray<AcDbObjectId> collected = room.wallDes;
+        collected.append(room.wainscot);
+        collected.append(room.skirting);
+        out.append(collected);
+        if (collected.isEmpty())
+            continue;
+        AcArray<AcDbObjectId> ceilings, oldWallDes;
+        AcDbObjectId floor;
+        CFjReDe::GetReToJf(room.room, ceilings, floor, oldWallDes);
+        CFjReDe::SetReToJf(room.room, ceilings, floor, collected, 0);
+    }
 }
 
 void CDecorateLogic::CreateWallDeOfRooms(const AcArray<AcDbObjectId>& roomIds, const CArray<CGeArea>& outlines,

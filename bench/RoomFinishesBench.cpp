@@ -1,0 +1,197 @@
+// bench_room_finishes: rooms with all their finishes on generated storeys of
+// 10^2, 10^3 and 10^4 rooms, by the selection road: the room search on the
+// storey's walls and columns, then per room its room entity, ceiling and
+// floor with its relation, the wall finishes of every room over the room
+// tree with skirting and wainscot, and the removal of the finishes they
+// replace.
+//
+// Each iteration starts from a fresh copy of the storey (walls and columns
+// only), built outside the timing, so every run makes the same rooms.
+//
+// After Google Benchmark's own table the program prints, per tenfold step,
+//   growth rooms N: X        (CPU time at N rooms / at N/10 rooms)
+// then for every size
+//   rooms N: R, finishes F, ms T
+#include "BenchProject.h"
+#include "PlanGenerator.h"
+
+#include "logic/DecorateLogic.h"
+#include "ops/DeOpSingletons.h"
+
+#include "acdb/AcDbDatabase.h"
+#include "acdb/AcDbOpen.h"
+#include "projectdb/ZQComponentManager.h"
+#include "vxacentbase/CVxAcRoom.h"
+#include "vxarxbase/VxFunObject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+const int kSizes[] = {100, 1000, 10000};
+const char* const kDefaultMinTime = "--benchmark_min_time=1";
+constexpr int kRoomComponent = 1701;
+
+// Classes, project, the module's finish operations; released by main.
+class BenchEnvironment {
+public:
+    static BenchEnvironment& Get()
+    {
+        if (!s_env)
+            s_env = new BenchEnvironment();
+        return *s_env;
+    }
+    static void Release()
+    {
+        delete s_env;
+        s_env = nullptr;
+    }
+    bool Ok() const { return m_ok; }
+    const std::string& Error() const { return m_error; }
+    const vxbench::StoreyPlan& PlanOf(int n)
+    {
+        auto it = m_plans.find(n);
+        if (it == m_plans.end())
+            it = m_plans.emplace(n, vxbench::PlanGenerator().Generate(n)).first;
+        return it->second;
+    }
+
+    ~BenchEnvironment()
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        DeleteDecorateLogic();
+        ReleaseFloorOp(), ReleaseCeilingOp(), ReleaseRoofOp(), ReleaseRoomOp(), ReleaseBwcOp(), ReleaseWallDeOp(),
+            ReleasePoleDeOp(), ReleaseLiangDeOp();
+    }
+
+private:
+    BenchEnvironment()
+    {
+        if (!m_project.Ok()) {
+            m_error = m_project.Error();
+            return;
+        }
+        GetFloorOp(), GetCeilingOp(), GetRoofOp(), GetRoomOp(), GetBwcOp(), GetWallDeOp(), GetPoleDeOp(),
+            GetLiangDeOp();
+        if (!CZQComponentManager::SetCurComID(kRoomComponent)) {
+            m_error = "the room component could not be made current";
+            return;
+        }
+        m_ok = true;
+    }
+
+    static BenchEnvironment* s_env;
+    vxbench::BenchProject m_project{"room_finishes"};
+    bool m_ok = false;
+    std::string m_error;
+    std::map<int, vxbench::StoreyPlan> m_plans;
+};
+
+BenchEnvironment* BenchEnvironment::s_env = nullptr;
+
+struct SizeResult {
+    double ms = -1;
+    long long rooms = 0, finishes = 0;
+};
+std::map<int, SizeResult> g_results;
+
+void BM_RoomsWithFinishes(benchmark::State& state)
+{
+    BenchEnvironment& env = BenchEnvironment::Get();
+    if (!env.Ok()) {
+        state.SkipWithError(env.Error().c_str());
+        return;
+    }
+    const int n = static_cast<int>(state.range(0));
+    const vxbench::StoreyPlan& plan = env.PlanOf(n);
+    long long rooms = 0, made = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = std::make_unique<AcDbDatabase>();
+        vxbench::StoreyIds ids;
+        if (!vxbench::PlanGenerator().AddToDatabase(plan, *db, ids)) {
+            state.SkipWithError("the storey could not be built");
+            return;
+        }
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        state.ResumeTiming();
+
+        AcArray<AcDbObjectId> out;
+        if (!CDecorateLogic::Instance()->CreateRoomsOfSelection(ids.all, 0, 0, 0, out)) {
+            state.SkipWithError("the room search failed");
+            return;
+        }
+        made = out.length();
+
+        state.PauseTiming();
+        rooms = 0;
+        for (const AcDbObjectId& id : out)
+            rooms += VxFun::ent::IsKindOf(id, CVxAcRoom::desc()) ? 1 : 0;
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        DeleteDecorateLogic();
+        db.reset();
+        state.ResumeTiming();
+    }
+    SizeResult& r = g_results[n];
+    r.rooms = rooms;
+    r.finishes = made - rooms;
+    state.counters["rooms"] = static_cast<double>(rooms);
+    state.counters["finishes"] = static_cast<double>(made - rooms);
+}
+
+class GrowthReporter : public benchmark::ConsoleReporter {
+public:
+    GrowthReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "mean")
+                continue;
+            const int n = std::stoi(run.run_name.args.empty() ? "0" : run.run_name.args);
+            SizeResult& r = g_results[n];
+            if (aggregate || r.ms < 0)
+                r.ms = run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void PrintSummary()
+{
+    for (const int n : kSizes) {
+        const auto cur = g_results.find(n), prev = g_results.find(n / 10);
+        if (cur == g_results.end() || prev == g_results.end() || cur->second.ms <= 0 || prev->second.ms <= 0)
+            continue;
+        std::printf("growth rooms %d: %.2f\n", n, cur->second.ms / prev->second.ms);
+    }
+    for (const auto& [n, r] : g_results)
+        if (r.ms > 0)
+            std::printf("rooms %d: %lld, finishes %lld, %.1f ms\n", n, r.rooms, r.finishes, r.ms);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!vxbench::InitializeBenchmarks(argc, argv, kDefaultMinTime))
+        return 1;
+    for (const int n : kSizes)
+        benchmark::RegisterBenchmark("RoomsWithFinishes", BM_RoomsWithFinishes)->Arg(n)->Unit(benchmark::kMillisecond);
+    GrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintSummary();
+    BenchEnvironment::Release();
+    benchmark::Shutdown();
+    return 0;
+}
