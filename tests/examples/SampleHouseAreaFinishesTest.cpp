@@ -29,6 +29,8 @@
 #include "vxacentbase/CVxAcAreaEnt.h"
 #include "vxacentbase/CVxAcBan.h"
 #include "vxacentbase/CVxAcCeiling.h"
+#include "vxacentbase/CVxAcRoom.h"
+#include "vxarxbase/VxFunObject.h"
 #include "vxacentbase/CVxAcWallJoints.h"
 #include "vxacentbase/VxAcEntInit.h"
 #include "vxcadbase/CGeArea.h"
@@ -185,6 +187,65 @@ TEST_F(SampleHouseAreaFinishesTest, FinishesShowInTheSummaryAndThePictures)
     const std::string second = StoreyPicture::render(*saved, 2, L"二层").svg;
     EXPECT_EQ(1u, Count(second, "class=\"CVxAcRoof\""));
     EXPECT_EQ(0u, Count(second, "class=\"CVxAcFloor\""));
+}
+
+} // namespace
+
+namespace {
+
+// The rooms of both storeys from their walls and columns, each storey shown
+// in turn as the user works on it: every room comes with its ceiling, floor,
+// wall finishes, skirting and wainscot; the host's summary and both storeys'
+// pictures show them after a save and a read.
+TEST_F(SampleHouseAreaFinishesTest, RoomsWithFinishesOnBothStoreys)
+{
+    GetWallDeOp(), GetBwcOp(), GetPoleDeOp();
+    struct Release {
+        ~Release() { ReleaseWallDeOp(), ReleaseBwcOp(), ReleasePoleDeOp(); }
+    } release;
+    const struct {
+        int storey, other, roomCom, rooms;
+    } storeys[] = {{1, 2, 1701, 3}, {2, 1, 2701, 4}};
+    for (const auto& s : storeys) {
+        ASSERT_EQ(1, m_project->Get()->SetStoreyShown(s.storey, true));
+        ASSERT_EQ(1, m_project->Get()->SetStoreyShown(s.other, false));
+        ASSERT_EQ(1, CZQComponentManager::SetCurComID(s.roomCom));
+        Logic().CollectBoundObjs(0);
+        AcArray<AcDbObjectId> selection = Logic().GetWallIds();
+        selection.append(Logic().GetPoleIds());
+        AcArray<AcDbObjectId> out;
+        ASSERT_EQ(1, Logic().CreateRoomsOfSelection(selection, 0, 0, 0, out));
+        int rooms = 0;
+        for (const AcDbObjectId& id : out) {
+            if (!VxFun::ent::IsKindOf(id, CVxAcRoom::desc()))
+                continue;
+            ++rooms;
+            AcArray<AcDbObjectId> wallDes, ceilings;
+            AcDbObjectId floor;
+            DePubFun::GetFjDeRelation(id, wallDes, floor, ceilings);
+            EXPECT_FALSE(ceilings.isEmpty()) << "storey " << s.storey;
+            EXPECT_FALSE(floor.isNull()) << "storey " << s.storey;
+            EXPECT_GE(wallDes.length(), 4) << "storey " << s.storey;
+        }
+        EXPECT_EQ(s.rooms, rooms) << "storey " << s.storey;
+    }
+
+    vxtest::TempTestDir dir("house_rooms");
+    const CString file = dir.PathOf("house-with-rooms.json");
+    CString error;
+    ASSERT_EQ(Acad::eOk, AcDbDrawingFile::write(*m_db, file, error)) << error.ToUtf8();
+    auto saved = AcDbDrawingFile::read(file, error);
+    ASSERT_TRUE(saved) << error.ToUtf8();
+    const std::string summary =
+        DrawingSummary::collect(*saved).format({{1, CString(L"首层")}, {2, CString(L"二层")}}).ToUtf8();
+    for (const char* what : {"CVxAcRoom", "CVxAcWallDerocate", "VX_房间", "VX_墙装饰"})
+        EXPECT_NE(std::string::npos, summary.find(what)) << what << "\n" << summary;
+    const std::string first = StoreyPicture::render(*saved, 1, L"首层").svg;
+    const std::string second = StoreyPicture::render(*saved, 2, L"二层").svg;
+    EXPECT_EQ(3u, Count(first, "class=\"CVxAcRoom\""));
+    EXPECT_EQ(4u, Count(second, "class=\"CVxAcRoom\""));
+    EXPECT_LT(12u, Count(first, "class=\"CVxAcWallDerocate\""));
+    EXPECT_LT(16u, Count(second, "class=\"CVxAcWallDerocate\""));
 }
 
 } // namespace
