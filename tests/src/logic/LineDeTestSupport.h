@@ -52,6 +52,12 @@ public:
             throw std::runtime_error("wall operation failed");
         return CGjHostLineOp::GetSubId(id, withSelf, subIds);
     }
+    int GetFirstSubId(const AcDbObjectId& id, AcDbObjectId& sub) override
+    {
+        if (id == m_failFor)
+            throw std::runtime_error("wall operation failed");
+        return CGjHostLineOp::GetFirstSubId(id, sub);
+    }
 
 private:
     AcDbObjectId m_failFor;
