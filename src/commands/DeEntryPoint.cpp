@@ -12,6 +12,7 @@
 #include "common/DeLineTypeDe.h"
 #include "common/DeRelationRecords.h"
 #include "logic/DecorateLogic.h"
+#include "ops/DeGenCommands.h"
 #include "ops/DeOpSingletons.h"
 #include "ops/MeasureDe.h"
 
@@ -79,6 +80,10 @@ void RegisterVectorViewClassOrSayWhy()
     }
 }
 
+// The objects of the kernel's generic commands and the finish selector.
+void RegisterGenCommands() { DeOp::RegisterDeGenCommands(); }
+void WithdrawGenCommands() { DeOp::UnregisterDeGenCommands(); }
+
 void InstallBeamSideQuestion() { DePubFun::SetAskLiangSidesHook(&AskLiangSidesByDialog); }
 void WithdrawBeamSideQuestion() { DePubFun::SetAskLiangSidesHook(nullptr); }
 
@@ -96,6 +101,7 @@ const DeRegistration kDeRegistrations[] = {
     {L"property transports", &RegisterTransports, &WithdrawTransports},
     {L"module state", nullptr, &ReleaseModuleState},
     {L"dialogs", &CloseDialogs, &CloseDialogs},
+    {L"generic commands", &RegisterGenCommands, &WithdrawGenCommands},
     {L"beam-side question", &InstallBeamSideQuestion, &WithdrawBeamSideQuestion},
     {L"elevation callback", &DePubFun::InstallDingbgFromAttachEnt, &DePubFun::UninstallDingbgFromAttachEnt},
 };

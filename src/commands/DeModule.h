@@ -20,6 +20,9 @@
 //   window class        RegisterVectorViewClass / UnregisterVectorViewClass
 //   operations          the eight Get...Op / Release...Op
 //   dialogs             the modeless dialogs closed at load and at unload
+//   generic commands    the kernel's command objects under GJOP_GDTZ,
+//                       GJOP_SBTG, GJOP_AREASBTG and Area3D, and the finish
+//                       selector (DeGenCommands.h)
 //   beam-side question  the dialog installed as the common layer's hook
 //   elevation callback  SubCallBack::g_pGetDingbgFromAttachEnt set / cleared
 // A piece that the host or the kernel must reach adds its row at its place

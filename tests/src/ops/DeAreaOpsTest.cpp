@@ -31,15 +31,6 @@ protected:
         CString text;
         return Op(kind)->GetCcxsInfo(id, text) ? text : CString(L"<0>");
     }
-    AcDbObjectId Slab(const AcDbObjectId& finish, bool ceiling)
-    {
-        AcDbObjectId slab;
-        if (ceiling)
-            DePubFun::GetBanOfCeiling(finish, slab);
-        else
-            DePubFun::GetBanOfRoof(finish, slab);
-        return slab;
-    }
     static double AreaOf(const AcDbObjectId& id) { return VxFun::GetArea(id); }
 };
 

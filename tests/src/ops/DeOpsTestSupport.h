@@ -42,6 +42,8 @@ INSERT INTO attribute_parameters (com_type, key, parm_name, display_order) VALUE
 class DeOpsTest : public areadetest::AreaDeTest {
 protected:
     DeOpsTest() : AreaDeTest(ProjectSql().c_str()) {}
+    // The fixture on a project of its own (a suite's extension of ProjectSql()).
+    explicit DeOpsTest(const wchar_t* projectSql) : AreaDeTest(projectSql) {}
 
     // The operation the kernel holds for kind.
     static CGjOp* Op(int kind)
@@ -63,6 +65,16 @@ protected:
         AcArray<AcGePoint3d> pts;
         EXPECT_EQ(1, AreaOp(kind)->GetBGPlane(id, tilted, pts));
         return pts;
+    }
+    // The slab a ceiling (ceiling true) or a roof is tied to.
+    static AcDbObjectId Slab(const AcDbObjectId& finish, bool ceiling)
+    {
+        AcDbObjectId slab;
+        if (ceiling)
+            DePubFun::GetBanOfCeiling(finish, slab);
+        else
+            DePubFun::GetBanOfRoof(finish, slab);
+        return slab;
     }
     static int ComOf(const AcDbObjectId& id) { return ZQPubFun::GetComIdFromObjId(id); }
     static CString CommandLine() { return AcEdCommandLineLog::instance().textAsCString(); }
