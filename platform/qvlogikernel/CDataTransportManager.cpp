@@ -31,6 +31,29 @@ int CDataTransportManager::UnRegisterTreeProps(CTransportProp* prop, int tree)
     return 1;
 }
 
+int CDataTransportManager::RegisterCommand(CSelect* sel, int module)
+{
+    if (!sel)
+        return 0;
+    const auto [it, added] = m_selectors.emplace(module, sel);
+    return added || it->second == sel ? 1 : 0;
+}
+
+int CDataTransportManager::UnRegisterCommand(CSelect* sel, int module)
+{
+    const auto it = m_selectors.find(module);
+    if (!sel || it == m_selectors.end() || it->second != sel)
+        return 0;
+    m_selectors.erase(it);
+    return 1;
+}
+
+CSelect* CDataTransportManager::GetCommand(int module) const
+{
+    const auto it = m_selectors.find(module);
+    return it == m_selectors.end() ? nullptr : it->second;
+}
+
 CTransportProp* CDataTransportManager::GetTreeProps(int tree) const
 {
     const auto it = m_trees.find(tree);

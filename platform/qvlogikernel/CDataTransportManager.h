@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 
+class CSelect;
 class CVxEntParm;
 
 class CDataTransportManager {
@@ -39,6 +40,15 @@ public:
     // The tree whose transport serves the component type, or -1.
     int GetTreeOfComtype(int comType) const;
 
+    // 1 when sel is the selector of module (also when it already was); 0
+    // for a null sel or a module that holds another selector. Pointers only:
+    // the module withdraws its selector before deleting it.
+    int RegisterCommand(CSelect* sel, int module);
+    // 1 when sel was the selector of module and is withdrawn; 0 otherwise.
+    int UnRegisterCommand(CSelect* sel, int module);
+    // The selector of module, or null.
+    CSelect* GetCommand(int module) const;
+
     // The parameters of one entity from the transport serving its component
     // type (the lowest tree when several do). Null when no transport serves
     // it, the transport builds nothing, or it threw; error then holds the
@@ -50,4 +60,5 @@ public:
 
 private:
     std::map<int, CTransportProp*> m_trees;
+    std::map<int, CSelect*> m_selectors;
 };

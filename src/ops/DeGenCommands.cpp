@@ -5,6 +5,7 @@
 #include "CGenCommandGDTZDe.h"
 #include "CGenCommandSBTGDe.h"
 
+#include "qvlogikernel/CDataTransportManager.h"
 #include "qvlogikernel/CGenCommandManager.h"
 
 #include <memory>
@@ -47,6 +48,7 @@ int RegisterDeGenCommands()
     for (auto& [cmd, name] : state->commands)
         CGenCommandManager::Instance()->RegisterCommand(cmd.get(), name);
     state->selector = std::make_unique<CAutoSelectDe>();
+    CDataTransportManager::Instance()->RegisterCommand(state->selector.get(), CDataTransportManager::MODULE_DE_SELECT);
     return 1;
 }
 
@@ -57,6 +59,7 @@ int UnregisterDeGenCommands()
         return 1;
     for (auto& [cmd, name] : state->commands)
         CGenCommandManager::Instance()->UnRegisterCommand(cmd.get(), name);
+    CDataTransportManager::Instance()->UnRegisterCommand(state->selector.get(), CDataTransportManager::MODULE_DE_SELECT);
     state.reset();
     return 1;
 }

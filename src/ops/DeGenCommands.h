@@ -6,8 +6,8 @@
 //  - GJOP_SBTG and GJOP_AREASBTG: one CGenCommandSBTGForShortLineTypeDe and
 //    one CGenCommandSBTGForAreaType under each name;
 //  - Area3D: CCommandSelectForDe;
-//  - the finish selector CAutoSelectDe (GetDeSelector), for the data
-//    transport's module 5.
+//  - the finish selector CAutoSelectDe (GetDeSelector), the data-transport
+//    manager's selector of module 5.
 #pragma once
 
 class CSelect;

@@ -12,6 +12,7 @@
 #include "ops/DeLineSplit.h"
 
 #include "qvlogikernel/CCmdLogic.h"
+#include "qvlogikernel/CDataTransportManager.h"
 #include "qvlogikernel/CGenCommandManager.h"
 #include "vxacentbase/CVxAcBwc.h"
 #include "vxacentbase/CVxAcLiangDerocate.h"
@@ -125,6 +126,7 @@ TEST_F(DeGenCommandsTest, RegistrationServesEachNameOnceAndWithdrawsEverything)
     EXPECT_NE(manager->GetCommands(CMD_NAME::GJOP_SBTG)[0], manager->GetCommands(CMD_NAME::GJOP_AREASBTG)[0])
         << "one object of each class under each name";
     EXPECT_NE(nullptr, DeOp::GetDeSelector());
+    EXPECT_EQ(DeOp::GetDeSelector(), CDataTransportManager::Instance()->GetCommand(5));
     // Dynamically creatable, on the kernel's bases.
     std::unique_ptr<CObject> made(manager->GetCommands(CMD_NAME::GJOP_GDTZ)[0]->GetRuntimeClass()->CreateObject());
     ASSERT_NE(nullptr, made);
@@ -134,6 +136,7 @@ TEST_F(DeGenCommandsTest, RegistrationServesEachNameOnceAndWithdrawsEverything)
     EXPECT_TRUE(manager->GetCommands(CMD_NAME::GJOP_GDTZ).empty());
     EXPECT_TRUE(manager->GetCommands(CMD_NAME::Area3D).empty());
     EXPECT_EQ(nullptr, DeOp::GetDeSelector());
+    EXPECT_EQ(nullptr, CDataTransportManager::Instance()->GetCommand(5));
     EXPECT_EQ(1, DeOp::UnregisterDeGenCommands());
     ASSERT_EQ(1, DeOp::RegisterDeGenCommands()) << "load again";
     EXPECT_EQ(2u, manager->GetCommands(CMD_NAME::GJOP_GDTZ).size());
