@@ -37,18 +37,18 @@ const DeCommandRow kDeCommandTable[kDeCommandCount] = {
     {L"DEREVERSE", nullptr, DeCommandRow::kOldName, false, nullptr}, // 20 old name
     {L"VX_ZS_DRAWFJ", nullptr, DeCommandRow::kOldName, false, nullptr}, // 21 old name
     {L"VX_ZS_REPAIR", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsRepair(); }}, // 22 ZsRepair
-    {L"VX_ZS_DRAWFJ_PT", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 23 ZsDrawFjPt
+    {L"VX_ZS_DRAWFJ_PT", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawFjPt(); }}, // 23 ZsDrawFjPt
     {L"VX_ZS_DRAWFJ_FREE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawFjFree(); }}, // 24 ZsDrawFjFree
     {L"VX_ZS_DRAWFJ_RECT", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawFjRect(); }}, // 25 ZsDrawFjRect
     {L"VX_ZS_DRAWFJ_Area", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawFjArea(); }}, // 26 ZsDrawFjArea
-    {L"VX_ZS_WQDE", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 27 ZsWqDe
-    {L"VX_ZS_WQBWC", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 28 ZsWqBwc
+    {L"VX_ZS_WQDE", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsWqDe(); }}, // 27 ZsWqDe
+    {L"VX_ZS_WQBWC", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsWqBwc(); }}, // 28 ZsWqBwc
     {L"VX_ZS_LAYWALLDE", L"VX_ZS_LayWALLDE", DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsLayWallDe(); }}, // 29 ZsLayWallDe
     {L"VX_ZS_LAYWALLDE_OFFSET", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsLayWallDeOffset(); }}, // 30 ZsLayWallDeOffset
     {L"VX_ZS_DRAWGGZS_FREE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawGgzsFree(); }}, // 31 ZsDrawGgzsFree
-    {L"VX_ZS_LAYBWC", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 32 ZsLayBwc
+    {L"VX_ZS_LAYBWC", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsLayBwc(); }}, // 32 ZsLayBwc
     {L"VX_ZS_LAYPOLEDE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsLayPoleDe(); }}, // 33 ZsLayPoleDe
-    {L"VX_ZS_DRAWDE_FREE", nullptr, DeCommandRow::kGuarded, true, nullptr}, // 34 ZsDrawDeFree
+    {L"VX_ZS_DRAWDE_FREE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawDeFree(); }}, // 34 ZsDrawDeFree
     {L"VX_ZS_REVERSE", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsReverse(); }}, // 35 ZsReverse
     {L"VX_ZS_DRAWLDM_PT", L"VX_ZS_DRAWFLOOR_PT", DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawLdmPt(); }}, // 36 ZsDrawLdmPt
     {L"VX_ZS_DRAWLDM_FREE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawLdmFree(); }}, // 37 ZsDrawLdmFree

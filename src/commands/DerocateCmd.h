@@ -23,6 +23,7 @@ class CDerocateCmd {
 public:
     // ---- rooms and area finishes (DerocateCmdArea.cpp) ----------------------
 
+    void ZsDrawFjPt();
     void ZsDrawFjFree();
     void ZsDrawFjRect();
     void ZsDrawFjArea();
@@ -56,13 +57,21 @@ public:
 
     // ---- line finishes (DerocateCmdLine.cpp) --------------------------------
 
+    void ZsWqDe();
+    void ZsWqBwc();
     void ZsLayWallDe();
     void ZsLayWallDeOffset();
     void ZsDrawGgzsFree();
+    void ZsLayBwc();
     void ZsLayPoleDe();
+    void ZsDrawDeFree();
     void ZsLayQqtj();
     void ZsRebuildQqtj();
     void ZsDrawLiangCross();
+    // Bodies no command registers: one drawn line made into insulation
+    // (nothing without a current component) or into wall finishes.
+    void DrawBwcFree();
+    void DrawWallDeFree();
 
     // Removes the marks of one beam pick: the picked span's flag on the
     // support (a support that does not open is ignored), else the beam's

@@ -3,6 +3,7 @@
 #include "DerocateCmd.h"
 
 #include "CDerocateHIM.h"
+#include "CDrawRoomAround.h"
 #include "CDlgPtCreate.h"
 #include "CMultiSelWmQjOp.h"
 #include "DlgCreateFjFun.h"
@@ -107,6 +108,16 @@ void CDerocateCmd::GetDeLayerComTypes(AcArray<int>& types)
 }
 
 // ---- rooms -------------------------------------------------------------------
+
+void CDerocateCmd::ZsDrawFjPt()
+{
+    AcArray<int> types;
+    GetDeLayerComTypes(types);
+    CVxLayerManager layers;
+    layers.ShowLayersOnlyExcludeCAD(types);
+    CDrawRoomAround around;
+    around.Run();
+}
 
 void CDerocateCmd::ZsDrawFjFree()
 {

@@ -4,6 +4,8 @@
 #include "DerocateCmd.h"
 
 #include "CDerocateHIM.h"
+#include "CDlgAutoWallDe.h"
+#include "DeResources.h"
 #include "CDlgGGZS.h"
 #include "common/DeData.h"
 #include "common/DeRelationRecords.h"
@@ -14,7 +16,10 @@
 #include "acad/AcEdCommandLine.h"
 #include "acad/VXMessageBox.h"
 #include "acad/adscodes.h"
+#include "acad/AcApDocManager.h"
 #include "acdb/AcDbOpen.h"
+#include "modelwall/WallExport.h"
+#include "projectdb/ZQComponentManager.h"
 #include "qvlogikernel/CCmdLogic.h"
 #include "qvlogikernel/CCorrectByAxis.h"
 #include "qvlogikernel/CEraseEnt.h"
@@ -32,7 +37,111 @@ CDecorateLogic& Logic() { return *CDecorateLogic::Instance(); }
 CDerocateHIM& Him() { return *CDerocateHIM::Instance(); }
 void Align(const AcArray<AcDbObjectId>& ids) { CCorrectByAxis::AlignByAxis(WorkingDb(), ids); }
 
+// The outer-wall outline exists; else the box that asks for it first.
+bool HasOuterWallOutline()
+{
+    AcDbObjectIdArray outline;
+    WallExport::GetWQWBX(WorkingDb(), outline);
+    if (!outline.isEmpty())
+        return true;
+    UIFunction::VXMessageBox(L"请先生成外墙外边线", L"", 64);
+    return false;
+}
+
 } // namespace
+
+void CDerocateCmd::ZsWqDe()
+{
+    if (!HasOuterWallOutline())
+        return;
+    acDocManagerPtr()->pushResourceHandle(GetDeResourceHandle());
+    struct Pop {
+        ~Pop() { PopResourceHandle(); }
+    } pop;
+    CDlgAutoWallDe dlg;
+    // Only OK goes on: a dialog that could not be made (-1) makes nothing.
+    if (dlg.DoModal() != IDOK)
+        return;
+    AcArray<AcDbObjectId> ids;
+    Logic().CreateOuterWallDe(dlg.GetConcreteComId(), dlg.GetBrickComId(), dlg.GetOtherComId(), dlg.GetWithBwc(),
+                              ids);
+}
+
+void CDerocateCmd::ZsWqBwc()
+{
+    if (CZQComponentManager::GetCurComID() == -1)
+        return;
+    if (!HasOuterWallOutline())
+        return;
+    AcArray<AcDbObjectId> ids;
+    Logic().CreateOuterBwc(ids);
+}
+
+void CDerocateCmd::ZsLayBwc()
+{
+    for (;;) {
+        CGeBorder border;
+        if (!Him().GetBwcBorder(border))
+            return;
+        AcArray<AcDbObjectId> ids;
+        Logic().LayBwc(border, ids);
+    }
+}
+
+void CDerocateCmd::ZsDrawDeFree()
+{
+    for (;;) {
+        AcDbObjectId line;
+        const int drawn = Him().DrawDeFree(line);
+        CEraseEnt eraseLine(line);
+        if (!drawn)
+            return;
+        AcArray<AcDbObjectId> ids;
+        switch (CZQComponentManager::GetCurComType()) {
+        case 703:
+        case 704:
+        case 705:
+        case 706:
+            Logic().CreateWallDeAlongEnt(line, ids);
+            break;
+        case 707:
+            Logic().CreatePoleDeAlongPoly(line, ids);
+            break;
+        case 712:
+            Logic().CreateBwcAlongPoly(line, ids);
+            break;
+        default: // no line finish of this component type
+            break;
+        }
+        Align(ids);
+    }
+}
+
+void CDerocateCmd::DrawBwcFree()
+{
+    if (CZQComponentManager::GetCurComID() == -1)
+        return;
+    AcDbObjectId line;
+    const int drawn = Him().DrawDeFree(line);
+    CEraseEnt eraseLine(line);
+    if (!drawn)
+        return;
+    AcArray<AcDbObjectId> ids;
+    Logic().CreateBwcAlongPoly(line, ids);
+    Align(ids);
+}
+
+void CDerocateCmd::DrawWallDeFree()
+{
+    AcDbObjectId line;
+    const int drawn = Him().DrawDeFree(line);
+    CEraseEnt eraseLine(line);
+    if (!drawn)
+        return;
+    AcArray<AcDbObjectId> ids;
+    Logic().CreateWallDeAlongEnt(line, ids);
+    Align(ids);
+}
 
 void CDerocateCmd::ZsLayWallDe()
 {

@@ -7,6 +7,7 @@
 #include "HostTestSupport.h"
 
 #include "acdb/AcDbOpen.h"
+#include "acdb/AcDbPolyline.h"
 #include "qvlogikernel/CFjReDe.h"
 #include "vxacentbase/CVxAcEntity.h"
 #include "vxacentbase/CVxAcRoom.h"
@@ -136,6 +137,14 @@ TEST_F(ModuleCommandsTest, EachCommandMakesItsFinishes)
          {{"CVxAcWallDerocate", 1}}},
         {"beam finish on a beam", "STOREY 1\nSETCOM 1713\nVX_ZS_DRAWLIANG_CROSS\nhandle E 3000,4000\nnone\ndialog 219 ok\n",
          {{"CVxAcLiangDerocate", 1}}},
+        {"insulation on a wall side", "STOREY 1\nSETCOM 1712\nVX_ZS_LAYBWC\nhandle 3 10100,2000\ncancel\n",
+         {{"CVxAcBwc", 1}}},
+        {"wall finish along a drawn line",
+         "STOREY 1\nSETCOM 1704\nVX_ZS_DRAWDE_FREE\npoint 9900,1000\npoint 9900,3000\nnone\ncancel\n",
+         {{"CVxAcWallDerocate", 1}}},
+        {"insulation along a drawn line",
+         "STOREY 1\nSETCOM 1712\nVX_ZS_DRAWDE_FREE\npoint 10100,1000\npoint 10100,3000\nnone\ncancel\n",
+         {{"CVxAcBwc", 1}}},
         {"rooms of a selection",
          std::string("STOREY 1\nSETCOM 1701\nVX_ZS_DRAWFJ_Area\n") + kStorey1Hosts, {}},
     };
@@ -179,6 +188,13 @@ TEST_F(ModuleCommandsTest, RefusedOrCancelledInputMakesNothing)
          "VX_ZS_LAYQQTJ\ncancel\n",
          {}},
         {"rectangle cancelled", "STOREY 1\nSETCOM 1701\nVX_ZS_DRAWFJ_RECT\ncancel\n", {}},
+        // A floor component makes no line finish; each drawn line is erased.
+        {"line of a floor component",
+         "STOREY 1\nSETCOM 1702\nVX_ZS_DRAWDE_FREE\npoint 9900,1000\npoint 9900,3000\nnone\n"
+         "point 100,100\npoint 900,100\nnone\ncancel\n",
+         {}},
+        {"exterior insulation without a component is silent", "SETCOM -1\nVX_ZS_WQBWC\n", {}},
+        {"room point cancelled", "STOREY 1\nSETCOM 1711\nVX_ZS_DRAWFJ_PT\ncancel\n", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,6 +206,70 @@ TEST_F(ModuleCommandsTest, RefusedOrCancelledInputMakesNothing)
     const auto r = Run("STOREY 1\nSETCOM 1704\nVX_ZS_DRAWGGZS_FREE\noptions 209 218=abc\npoint 9900,1000\n"
                        "point 9900,3000\nnone\nmsgbox ok\n");
     EXPECT_NE(r.out.find("偏移尺寸不能小于零！"), std::string::npos) << r.out;
+}
+
+// A room at a picked point comes with its floor, ceiling and wall finishes.
+TEST_F(ModuleCommandsTest, RoomAtAPoint)
+{
+    const auto r = Run("STOREY 1\nSETCOM 1711\nVX_ZS_DRAWFJ_PT\npoint 7000,1000\ncancel\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const Counts made = Made();
+    EXPECT_EQ(made.at("CVxAcRoom"), 1);
+    EXPECT_EQ(made.at("CVxAcFloor"), 1);
+    EXPECT_EQ(made.at("CVxAcCeiling"), 1);
+    EXPECT_GT(made.at("CVxAcWallDerocate"), 0);
+    const auto rooms = Of<CVxAcRoom>();
+    ASSERT_EQ(rooms.size(), 1u);
+    AcArray<AcDbObjectId> ceilings, wallDes;
+    AcDbObjectId floor;
+    ASSERT_EQ(CFjReDe::GetReToJf(rooms[0], ceilings, floor, wallDes), 1);
+    EXPECT_FALSE(floor.isNull());
+    EXPECT_EQ(ceilings.length(), 1);
+    EXPECT_EQ(wallDes.length(), made.at("CVxAcWallDerocate"));
+}
+
+// Exterior wall finishes: without the outer-wall outline only the box; with
+// it, a cancelled dialog makes nothing and OK lays the finishes.
+TEST_F(ModuleCommandsTest, ExteriorWallFinishesNeedTheOuterWallOutline)
+{
+    auto r = Run("VX_ZS_WQDE\nmsgbox ok\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("请先生成外墙外边线"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("dialog 207"), std::string::npos) << "no dialog without the outline";
+    EXPECT_EQ(Made(), Counts{});
+
+    // The house with its outer-wall outline (the outer faces, bay left out).
+    CString error;
+    auto house = AcDbDrawingFile::read(CString(kDrawing), error);
+    ASSERT_TRUE(house) << error.ToUtf8();
+    house->addLayer({L"VX_外墙外边线", 7});
+    auto* outline = new AcDbPolyline();
+    const AcGePoint2d corners[] = {{-120, -100}, {10100, -100}, {10100, 8100}, {-120, 8100}};
+    for (unsigned i = 0; i < 4; ++i)
+        outline->addVertexAt(i, corners[i]);
+    outline->setClosed(true);
+    outline->setLayer(L"VX_外墙外边线");
+    AcDbObjectId id;
+    ASSERT_EQ(house->appendToModelSpace(outline, id), Acad::eOk);
+    outline->close();
+    const std::string withOutline = path("house-outline.json");
+    ASSERT_EQ(AcDbDrawingFile::write(*house, CString(withOutline), error), Acad::eOk) << error.ToUtf8();
+    house.reset();
+    auto run = [&](const std::string& script) {
+        hosttest::writeFile(path("run.scr"), script);
+        auto res = hosttest::runHost(m_dir, {"--project", path("project.db"), "--drawing", withOutline, "--script",
+                                             path("run.scr"), "--save", path("out.json")});
+        m_db = res.exitCode == 0 ? AcDbDrawingFile::read(CString(path("out.json")), error) : nullptr;
+        return res;
+    };
+    r = run("STOREY 1\nVX_ZS_WQDE\ndialog 207 cancel\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    ASSERT_TRUE(m_db);
+    EXPECT_EQ(Of<CVxAcWallDerocate>().size(), 0u);
+    r = run("STOREY 1\nVX_ZS_WQDE\ndialog 207 211=@1705 212=@1705 213=@1705 ok\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    ASSERT_TRUE(m_db);
+    EXPECT_GT(Of<CVxAcWallDerocate>().size(), 0u) << r.out;
 }
 
 // The repair takes 1 or 2 only: any other number is asked again.
