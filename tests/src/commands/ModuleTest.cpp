@@ -158,6 +158,16 @@ TEST_F(ModuleTest, TheTableHasItsRowsInOrderWithNamesFlagsAndComponentTests)
     EXPECT_EQ(CString(L"VX_ZS_DRAWLDM_PT"), acedRegCmds->lookupCmd(L"VX_ZS_DRAWFLOOR_PT")->globalName);
 }
 
+// Bodies that ask nothing and print nothing on the command line in an empty
+// drawing: the rebuild, and the exterior finishes, which only show a box.
+bool IsSilentWithoutInput(const wchar_t* name)
+{
+    for (const wchar_t* silent : {L"VX_ZS_REBUILDQQTJ", L"VX_ZS_WQDE", L"VX_ZS_WQBWC"})
+        if (CString(name) == silent)
+            return true;
+    return false;
+}
+
 TEST_F(ModuleTest, WithoutAComponentTheMarkedCommandsDoNothingAndTheOthersRun)
 {
     Load();
@@ -180,7 +190,7 @@ TEST_F(ModuleTest, WithoutAComponentTheMarkedCommandsDoNothingAndTheOthersRun)
                 EXPECT_FALSE(ran) << CString(row.globalName).ToUtf8();
             } else if (!row.body) {
                 EXPECT_NE(std::wstring::npos, CommandLine().find(row.globalName)) << "the not-built message";
-            } else if (CString(row.globalName) != L"VX_ZS_REBUILDQQTJ") { // asks nothing, prints nothing
+            } else if (!IsSilentWithoutInput(row.globalName)) {
                 EXPECT_TRUE(ran) << CString(row.globalName).ToUtf8();
             }
             AcEdInputService::instance().clearAnswers();
