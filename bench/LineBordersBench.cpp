@@ -16,6 +16,7 @@
 //   walls N: W, columns C, borders in B, pieces out P
 // for every size. The storeys are built once, outside the timing.
 #include "BenchProject.h"
+#include "GrowthReporter.h"
 #include "PlanGenerator.h"
 
 #include "logic/DecorateLogic.h"
@@ -164,34 +165,9 @@ void BM_CollectComponentBorders(benchmark::State& state)
     state.counters["pieces"] = static_cast<double>(pieces);
 }
 
-class GrowthReporter : public benchmark::ConsoleReporter {
-public:
-    GrowthReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool aggregate = run.run_type == Run::RT_Aggregate;
-            if (aggregate && run.aggregate_name != "mean")
-                continue;
-            const int n = std::stoi(run.run_name.args.empty() ? "0" : run.run_name.args);
-            SizeResult& r = g_results[n];
-            if (aggregate || r.ms < 0)
-                r.ms = run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 void PrintSummary()
 {
-    for (const int n : kSizes) {
-        const auto cur = g_results.find(n), prev = g_results.find(n / 10);
-        if (cur == g_results.end() || prev == g_results.end() || cur->second.ms <= 0 || prev->second.ms <= 0)
-            continue;
-        std::printf("growth borders %d: %.2f\n", n, cur->second.ms / prev->second.ms);
-    }
+    vxbench::PrintGrowth("borders", kSizes, g_results);
     for (const auto& [n, r] : g_results)
         if (r.ms > 0)
             std::printf("walls %d: %lld, columns %lld, borders in %lld, pieces out %lld, %.1f ms\n", n, r.walls,
@@ -207,7 +183,7 @@ int main(int argc, char** argv)
     for (const int n : kSizes)
         benchmark::RegisterBenchmark("CollectComponentBorders", BM_CollectComponentBorders)
             ->Arg(n)->Unit(benchmark::kMillisecond);
-    GrowthReporter reporter;
+    vxbench::GrowthReporter<SizeResult> reporter(g_results);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary();
     BenchEnvironment::Release();

@@ -13,6 +13,7 @@
 // then for every size
 //   rooms N: R, finishes F, ms T
 #include "BenchProject.h"
+#include "GrowthReporter.h"
 #include "PlanGenerator.h"
 
 #include "logic/DecorateLogic.h"
@@ -147,34 +148,9 @@ void BM_RoomsWithFinishes(benchmark::State& state)
     state.counters["finishes"] = static_cast<double>(made - rooms);
 }
 
-class GrowthReporter : public benchmark::ConsoleReporter {
-public:
-    GrowthReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool aggregate = run.run_type == Run::RT_Aggregate;
-            if (aggregate && run.aggregate_name != "mean")
-                continue;
-            const int n = std::stoi(run.run_name.args.empty() ? "0" : run.run_name.args);
-            SizeResult& r = g_results[n];
-            if (aggregate || r.ms < 0)
-                r.ms = run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 void PrintSummary()
 {
-    for (const int n : kSizes) {
-        const auto cur = g_results.find(n), prev = g_results.find(n / 10);
-        if (cur == g_results.end() || prev == g_results.end() || cur->second.ms <= 0 || prev->second.ms <= 0)
-            continue;
-        std::printf("growth rooms %d: %.2f\n", n, cur->second.ms / prev->second.ms);
-    }
+    vxbench::PrintGrowth("rooms", kSizes, g_results);
     for (const auto& [n, r] : g_results)
         if (r.ms > 0)
             std::printf("rooms %d: %lld, finishes %lld, %.1f ms\n", n, r.rooms, r.finishes, r.ms);
@@ -188,7 +164,7 @@ int main(int argc, char** argv)
         return 1;
     for (const int n : kSizes)
         benchmark::RegisterBenchmark("RoomsWithFinishes", BM_RoomsWithFinishes)->Arg(n)->Unit(benchmark::kMillisecond);
-    GrowthReporter reporter;
+    vxbench::GrowthReporter<SizeResult> reporter(g_results);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary();
     BenchEnvironment::Release();

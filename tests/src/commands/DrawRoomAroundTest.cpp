@@ -49,26 +49,6 @@ protected:
         CWnd* panel = AfxFindLiveDialog(kIddDlgCreateFj);
         EXPECT_TRUE(panel && !panel->IsWindowVisible()) << "the panel is hidden again";
     }
-    static bool HostOnLeft(const AcDbObjectId& de)
-    {
-        AcDbObjectId host;
-        if (!CWallReDe::GetZxIdFromWallDe(de, host))
-            return false;
-        const CGeBorder b = CGeLineOpr::Instance()->CreateBorder(de);
-        const AcGeVector3d d = b.GetVectorLCent();
-        const AcGePoint3d probe = b.GetPointLCent() + AcGeVector3d(-d.y, d.x, 0) * 10.0;
-        CGeArea body;
-        return ZQPubFun::GetActualBound(host, body) && body.IsPtIn(probe, 0.0);
-    }
-    void ExpectRelationsLive()
-    {
-        for (const AcDbObjectId& room : LiveOf<CVxAcRoom>()) {
-            const Relation r = RelationOf(room);
-            EXPECT_TRUE(AllAlive(r.ceilings));
-            EXPECT_TRUE(r.floor.isNull() || Alive(r.floor));
-            EXPECT_TRUE(AllAlive(r.wallDes));
-        }
-    }
 };
 
 // Floor mode 0 (inner faces) and ceiling mode 2 (centre lines) from the

@@ -9,7 +9,10 @@
 
 #include "common/DePubFun.h"
 #include "common/DeRelationRecords.h"
+#include "modelwall/CWallReDe.h"
 #include "qvlogikernel/CGeLineOpr.h"
+#include "qvlogikernel/ZQPubFunGeo.h"
+#include "vxacentbase/CVxAcRoom.h"
 #include "vxacentbase/CVxAcBwc.h"
 #include "vxacentbase/CVxAcWallJoints.h"
 
@@ -124,6 +127,29 @@ protected:
             out.push_back(std::lround(CGeLineOpr::Instance()->CreateBorder(id).GetLength()));
         std::sort(out.begin(), out.end());
         return out;
+    }
+    // The host of a wall finish lies on its left (a point 10 to the left is
+    // in the host's body).
+    static bool HostOnLeft(const AcDbObjectId& de)
+    {
+        AcDbObjectId host;
+        if (!CWallReDe::GetZxIdFromWallDe(de, host))
+            return false;
+        const CGeBorder b = CGeLineOpr::Instance()->CreateBorder(de);
+        const AcGeVector3d d = b.GetVectorLCent();
+        const AcGePoint3d probe = b.GetPointLCent() + AcGeVector3d(-d.y, d.x, 0) * 10.0;
+        CGeArea body;
+        return ZQPubFun::GetActualBound(host, body) && body.IsPtIn(probe, 0.0);
+    }
+    // Every live room's relation names live objects only.
+    void ExpectRelationsLive()
+    {
+        for (const AcDbObjectId& room : LiveOf<CVxAcRoom>()) {
+            const Relation r = RelationOf(room);
+            EXPECT_TRUE(AllAlive(r.ceilings));
+            EXPECT_TRUE(r.floor.isNull() || Alive(r.floor));
+            EXPECT_TRUE(AllAlive(r.wallDes));
+        }
     }
     // Every listed id is live.
     static bool AllAlive(const AcArray<AcDbObjectId>& ids)

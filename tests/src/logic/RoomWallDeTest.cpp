@@ -22,18 +22,6 @@ protected:
         Logic().CreateWallDeOfRooms(rooms, outlines, Walls(), bwcMode, out);
         return out;
     }
-    // The host of a wall finish, and whether it lies on the finish's left.
-    static bool HostOnLeft(const AcDbObjectId& de)
-    {
-        AcDbObjectId host;
-        if (!CWallReDe::GetZxIdFromWallDe(de, host))
-            return false;
-        const CGeBorder b = CGeLineOpr::Instance()->CreateBorder(de);
-        const AcGeVector3d d = b.GetVectorLCent();
-        const AcGePoint3d probe = b.GetPointLCent() + AcGeVector3d(-d.y, d.x, 0) * 10.0;
-        CGeArea body;
-        return ZQPubFun::GetActualBound(host, body) && body.IsPtIn(probe, 0.0);
-    }
 };
 
 // The box room: one finish per inner face with the wall on its left, a

@@ -29,17 +29,6 @@ protected:
         ids.append(LiveOf<CVxAcPole>());
         return ids;
     }
-    // Every live room's relation names live objects only, and every live
-    // finish of the kinds made belongs to one room.
-    void ExpectRelationsLive()
-    {
-        for (const AcDbObjectId& room : LiveOf<CVxAcRoom>()) {
-            const Relation r = RelationOf(room);
-            EXPECT_TRUE(AllAlive(r.ceilings));
-            EXPECT_TRUE(r.floor.isNull() || Alive(r.floor));
-            EXPECT_TRUE(AllAlive(r.wallDes));
-        }
-    }
     static int CountText(const wchar_t* text)
     {
         int n = 0;
