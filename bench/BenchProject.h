@@ -49,8 +49,9 @@ INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
 
 class BenchProject {
 public:
-    // The folder is <temp>/vx_bench_<name>_<pid>.
-    explicit BenchProject(const std::string& name)
+    // The folder is <temp>/vx_bench_<name>_<pid>. extraSql, when given, is
+    // run after the plan's components (a benchmark's own components).
+    explicit BenchProject(const std::string& name, const wchar_t* extraSql = nullptr)
     {
         VxAcEntInitClasses();
         m_dir = std::filesystem::temp_directory_path() / ("vx_bench_" + name + "_" + std::to_string(::getpid()));
@@ -58,7 +59,10 @@ public:
         std::filesystem::create_directories(m_dir);
         const CString path((m_dir / "project.db").string());
         CString error;
-        if (!CProjectDatabase::CreateFromSqlScript(kPlanProjectSql, path, error) ||
+        CString sql(kPlanProjectSql);
+        if (extraSql)
+            sql += extraSql;
+        if (!CProjectDatabase::CreateFromSqlScript(sql, path, error) ||
             !(m_project = CProjectDatabase::Open(path, error))) {
             m_error = "cannot build the benchmark project: " + error.ToUtf8();
             return;

@@ -1,0 +1,240 @@
+// bench_outer_wall_de: the exterior wall finishes
+// (CDecorateLogic::CreateOuterWallDe) on generated buildings of about 10^2,
+// 10^3 and 10^4 outer walls.
+//
+// A building is one row of rooms (a prime number of rooms keeps the plan
+// generator to one row), so its outer walls, split at every joint, number
+// about twice its rooms. The outer-wall outline is drawn as the wall model
+// keeps it: one line per outer wall along its outer face, on the outline
+// layer, the corner lines carried to the corners. Square columns of type
+// 201 stand on the corners and on some joints, so the closed loop is
+// completed through them. Each timed pass lays the whole exterior and
+// replaces the finishes of the pass before (the duplicate removal).
+//
+// After Google Benchmark's own table the program prints, per tenfold step,
+//   growth exterior N: X       (CPU time at N outer walls / at N/10)
+// then, per size, the outer walls, the outline lines and the finishes made.
+#include "BenchProject.h"
+#include "PlanGenerator.h"
+
+#include "logic/DecorateLogic.h"
+
+#include "acdb/AcDbDatabase.h"
+#include "acdb/AcDbLine.h"
+#include "acdb/AcDbOpen.h"
+#include "modelwall/WallExport.h"
+#include "vxacentbase/CVxAcWallJoints.h"
+#include "vxarxbase/VxLayer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// Nominal outer-wall counts, and the prime room counts of one row that
+// give about as many outer walls (2 * rooms + 2).
+const int kSizes[] = {100, 1000, 10000};
+const std::map<int, int> kRoomsOf = {{100, 53}, {1000, 499}, {10000, 4999}};
+const char* const kDefaultMinTime = "--benchmark_min_time=1";
+constexpr int kOuterCom = 1705;
+
+// The exterior wall finish of the benchmark project.
+const wchar_t* const kOuterDeSql = LR"SQL(
+INSERT INTO components (id, name, type, storey_id) VALUES (1705, '外墙涂料', 705, 1);
+)SQL";
+
+struct Storey {
+    vxbench::StoreyPlan plan;
+    std::unique_ptr<AcDbDatabase> db;
+    vxbench::StoreyIds ids;
+    int outerWalls = 0;
+    int outlineLines = 0;
+};
+
+class BenchEnvironment {
+public:
+    static BenchEnvironment& Get()
+    {
+        if (!s_env)
+            s_env = new BenchEnvironment();
+        return *s_env;
+    }
+    static void Release()
+    {
+        delete s_env;
+        s_env = nullptr;
+    }
+    bool Ok() const { return m_project.Ok(); }
+    const std::string& Error() const { return m_project.Error(); }
+
+    Storey& StoreyOf(int n)
+    {
+        std::unique_ptr<Storey>& slot = m_storeys[n];
+        if (!slot)
+            slot = Build(n);
+        acdbHostApplicationServices()->setWorkingDatabase(slot->db.get());
+        return *slot;
+    }
+
+    ~BenchEnvironment()
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        DeleteDecorateLogic();
+        m_storeys.clear();
+    }
+
+private:
+    BenchEnvironment() = default;
+
+    static std::unique_ptr<Storey> Build(int n)
+    {
+        auto s = std::make_unique<Storey>();
+        const vxbench::PlanGenerator generator;
+        s->plan = generator.Generate(kRoomsOf.at(n));
+        s->db = std::make_unique<AcDbDatabase>();
+        if (!generator.AddToDatabase(s->plan, *s->db, s->ids))
+            std::fprintf(stderr, "bench_outer_wall_de: building of %d outer walls only partly built\n", n);
+        CVxAcWallJoints().UpdateJoints(s->db.get());
+
+        acdbHostApplicationServices()->setWorkingDatabase(s->db.get());
+        VxLayer::CreateNewLayer(WallExport::kOuterOutlineLayer, {});
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const vxbench::PlanWall& w : s->plan.walls) {
+            x0 = std::min({x0, w.x0, w.x1});
+            x1 = std::max({x1, w.x0, w.x1});
+            y0 = std::min({y0, w.y0, w.y1});
+            y1 = std::max({y1, w.y0, w.y1});
+        }
+        const vxbench::PlanComponents com;
+        for (const vxbench::PlanWall& w : s->plan.walls) {
+            if (w.comId != com.exteriorWall)
+                continue;
+            const double h = w.thickness / 2.0;
+            AcGePoint3d a(w.x0, w.y0, 0), b(w.x1, w.y1, 0);
+            // Out to the face, and on to the corner where a wall ends on one.
+            auto outward = [&](AcGePoint3d& p) {
+                if (std::fabs(w.y0 - w.y1) < 1e-9) { // along x
+                    p.y += std::fabs(p.y - y0) < 1e-9 ? -h : h;
+                    if (std::fabs(p.x - x0) < 1e-9)
+                        p.x -= h;
+                    if (std::fabs(p.x - x1) < 1e-9)
+                        p.x += h;
+                } else {
+                    p.x += std::fabs(p.x - x0) < 1e-9 ? -h : h;
+                    if (std::fabs(p.y - y0) < 1e-9)
+                        p.y -= h;
+                    if (std::fabs(p.y - y1) < 1e-9)
+                        p.y += h;
+                }
+            };
+            outward(a);
+            outward(b);
+            auto* line = new AcDbLine(a, b);
+            line->setLayer(WallExport::kOuterOutlineLayer);
+            AcDbObjectId id;
+            if (s->db->appendToModelSpace(line, id) == Acad::eOk) {
+                line->close();
+                ++s->outlineLines;
+            } else {
+                delete line;
+            }
+            ++s->outerWalls;
+        }
+        return s;
+    }
+
+    static BenchEnvironment* s_env;
+    vxbench::BenchProject m_project{"outer_wall_de", kOuterDeSql};
+    std::map<int, std::unique_ptr<Storey>> m_storeys;
+};
+
+BenchEnvironment* BenchEnvironment::s_env = nullptr;
+
+struct SizeResult {
+    double ms = -1;
+    long long outerWalls = 0, lines = 0, finishes = 0;
+};
+std::map<int, SizeResult> g_results;
+
+void BM_CreateOuterWallDe(benchmark::State& state)
+{
+    BenchEnvironment& env = BenchEnvironment::Get();
+    if (!env.Ok()) {
+        state.SkipWithError(env.Error().c_str());
+        return;
+    }
+    const int n = static_cast<int>(state.range(0));
+    Storey& storey = env.StoreyOf(n);
+    long long finishes = 0;
+    for (auto _ : state) {
+        AcArray<AcDbObjectId> ids;
+        CDecorateLogic::Instance()->CreateOuterWallDe(kOuterCom, kOuterCom, kOuterCom, 0, ids);
+        finishes = ids.length();
+        benchmark::DoNotOptimize(ids);
+    }
+    SizeResult& r = g_results[n];
+    r.outerWalls = storey.outerWalls;
+    r.lines = storey.outlineLines;
+    r.finishes = finishes;
+    state.counters["outer walls"] = static_cast<double>(r.outerWalls);
+    state.counters["finishes"] = static_cast<double>(finishes);
+}
+
+class GrowthReporter : public benchmark::ConsoleReporter {
+public:
+    GrowthReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (aggregate && run.aggregate_name != "mean")
+                continue;
+            const int n = std::stoi(run.run_name.args.empty() ? "0" : run.run_name.args);
+            SizeResult& r = g_results[n];
+            if (aggregate || r.ms < 0)
+                r.ms = run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void PrintSummary()
+{
+    for (const int n : kSizes) {
+        const auto cur = g_results.find(n), prev = g_results.find(n / 10);
+        if (cur == g_results.end() || prev == g_results.end() || cur->second.ms <= 0 || prev->second.ms <= 0)
+            continue;
+        std::printf("growth exterior %d: %.2f\n", n, cur->second.ms / prev->second.ms);
+    }
+    for (const auto& [n, r] : g_results)
+        if (r.ms > 0)
+            std::printf("outer walls %d: %lld, outline lines %lld, finishes %lld, %.1f ms\n", n, r.outerWalls, r.lines,
+                r.finishes, r.ms);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!vxbench::InitializeBenchmarks(argc, argv, kDefaultMinTime))
+        return 1;
+    for (const int n : kSizes)
+        benchmark::RegisterBenchmark("CreateOuterWallDe", BM_CreateOuterWallDe)->Arg(n)->Unit(benchmark::kMillisecond);
+    GrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintSummary();
+    BenchEnvironment::Release();
+    benchmark::Shutdown();
+    return 0;
+}
