@@ -15,6 +15,7 @@
 //   growth exterior N: X       (CPU time at N outer walls / at N/10)
 // then, per size, the outer walls, the outline lines and the finishes made.
 #include "BenchProject.h"
+#include "GrowthReporter.h"
 #include "PlanGenerator.h"
 
 #include "logic/DecorateLogic.h"
@@ -189,34 +190,9 @@ void BM_CreateOuterWallDe(benchmark::State& state)
     state.counters["finishes"] = static_cast<double>(finishes);
 }
 
-class GrowthReporter : public benchmark::ConsoleReporter {
-public:
-    GrowthReporter() : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool aggregate = run.run_type == Run::RT_Aggregate;
-            if (aggregate && run.aggregate_name != "mean")
-                continue;
-            const int n = std::stoi(run.run_name.args.empty() ? "0" : run.run_name.args);
-            SizeResult& r = g_results[n];
-            if (aggregate || r.ms < 0)
-                r.ms = run.GetAdjustedCPUTime() * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 void PrintSummary()
 {
-    for (const int n : kSizes) {
-        const auto cur = g_results.find(n), prev = g_results.find(n / 10);
-        if (cur == g_results.end() || prev == g_results.end() || cur->second.ms <= 0 || prev->second.ms <= 0)
-            continue;
-        std::printf("growth exterior %d: %.2f\n", n, cur->second.ms / prev->second.ms);
-    }
+    vxbench::PrintGrowth("exterior", kSizes, g_results);
     for (const auto& [n, r] : g_results)
         if (r.ms > 0)
             std::printf("outer walls %d: %lld, outline lines %lld, finishes %lld, %.1f ms\n", n, r.outerWalls, r.lines,
@@ -231,7 +207,7 @@ int main(int argc, char** argv)
         return 1;
     for (const int n : kSizes)
         benchmark::RegisterBenchmark("CreateOuterWallDe", BM_CreateOuterWallDe)->Arg(n)->Unit(benchmark::kMillisecond);
-    GrowthReporter reporter;
+    vxbench::GrowthReporter<SizeResult> reporter(g_results);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary();
     BenchEnvironment::Release();
