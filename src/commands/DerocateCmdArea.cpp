@@ -96,6 +96,36 @@ void PointLoop(int kind)
     SetDlgPtCreateVisible(0);
 }
 
+// Ceilings or roofs on selected slabs, then the relation update.
+template <class Select, class Make>
+void SlabBody(Select select, Make make)
+{
+    AcArray<AcDbObjectId> slabs;
+    int split = 0;
+    if (select(slabs, split) != RTNORM)
+        return;
+    AcArray<AcDbObjectId> ids;
+    make(slabs, split, ids);
+    Update(ids);
+}
+
+// The tilt of a ceiling or roof about a picked base line, only the layers
+// of its component type shown; nothing is tilted unless the whole input
+// was given.
+template <class Input, class Lean>
+void LeanBody(int comType, Input input, Lean lean)
+{
+    CVxLayerManager layers;
+    AcArray<int> types;
+    types.append(comType);
+    layers.ShowLayersOnly(types);
+    AcDbObjectId id;
+    AcGePoint3d base1, base2, lift;
+    double baseBG = 0.0, angle = 0.0;
+    if (input(id, base1, base2, lift, baseBG, angle))
+        lean(id, base1, base2, lift, baseBG, angle);
+}
+
 } // namespace
 
 void CDerocateCmd::GetDeLayerComTypes(AcArray<int>& types)
@@ -217,26 +247,22 @@ void CDerocateCmd::ZsDrawTpRect()
 
 void CDerocateCmd::ZsDrawTpBan()
 {
-    AcArray<AcDbObjectId> slabs;
-    int split = 0;
-    if (Him().SelTpBan(slabs, split) != RTNORM)
-        return;
-    AcArray<AcDbObjectId> ids;
-    Logic().CreateCeilingsOfBans(slabs, split, ids);
-    Update(ids);
+    SlabBody([](AcArray<AcDbObjectId>& slabs, int& split) { return Him().SelTpBan(slabs, split); },
+             [](const AcArray<AcDbObjectId>& slabs, int split, AcArray<AcDbObjectId>& ids) {
+                 Logic().CreateCeilingsOfBans(slabs, split, ids);
+             });
 }
 
 void CDerocateCmd::ZsLeanTpBaseLine()
 {
-    CVxLayerManager layers;
-    AcArray<int> types;
-    types.append(710);
-    layers.ShowLayersOnly(types);
-    AcDbObjectId ceiling;
-    AcGePoint3d base1, base2, lift;
-    double baseBG = 0.0, angle = 0.0;
-    if (Him().GetLeanTpInfo(ceiling, base1, base2, lift, baseBG, angle))
-        Logic().LeanCeilingByBaseLine(ceiling, base1, base2, lift, baseBG, angle);
+    LeanBody(
+        710,
+        [](AcDbObjectId& id, AcGePoint3d& b1, AcGePoint3d& b2, AcGePoint3d& lift, double& bg, double& angle) {
+            return Him().GetLeanTpInfo(id, b1, b2, lift, bg, angle);
+        },
+        [](AcDbObjectId id, AcGePoint3d& b1, AcGePoint3d& b2, AcGePoint3d& lift, double bg, double angle) {
+            Logic().LeanCeilingByBaseLine(id, b1, b2, lift, bg, angle);
+        });
 }
 
 // ---- roofs ----------------------------------------------------------------------
@@ -259,26 +285,22 @@ void CDerocateCmd::ZsDrawWmRect()
 
 void CDerocateCmd::ZsDrawWmBan()
 {
-    AcArray<AcDbObjectId> slabs;
-    int split = 0;
-    if (Him().SelWmBan(slabs, split) != RTNORM)
-        return;
-    AcArray<AcDbObjectId> ids;
-    Logic().CreateRoofsOfBans(slabs, split, ids);
-    Update(ids);
+    SlabBody([](AcArray<AcDbObjectId>& slabs, int& split) { return Him().SelWmBan(slabs, split); },
+             [](const AcArray<AcDbObjectId>& slabs, int split, AcArray<AcDbObjectId>& ids) {
+                 Logic().CreateRoofsOfBans(slabs, split, ids);
+             });
 }
 
 void CDerocateCmd::ZsLeanWmBaseLine()
 {
-    CVxLayerManager layers;
-    AcArray<int> types;
-    types.append(711);
-    layers.ShowLayersOnly(types);
-    AcDbObjectId roof;
-    AcGePoint3d base1, base2, lift;
-    double baseBG = 0.0, angle = 0.0;
-    if (Him().GetLeanWmInfo(roof, base1, base2, lift, baseBG, angle))
-        Logic().LeanRoofByBaseLine(roof, base1, base2, lift, baseBG, angle);
+    LeanBody(
+        711,
+        [](AcDbObjectId& id, AcGePoint3d& b1, AcGePoint3d& b2, AcGePoint3d& lift, double& bg, double& angle) {
+            return Him().GetLeanWmInfo(id, b1, b2, lift, bg, angle);
+        },
+        [](AcDbObjectId id, AcGePoint3d& b1, AcGePoint3d& b2, AcGePoint3d& lift, double bg, double angle) {
+            Logic().LeanRoofByBaseLine(id, b1, b2, lift, bg, angle);
+        });
 }
 
 void CDerocateCmd::ZsWmQj()

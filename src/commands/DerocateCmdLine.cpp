@@ -37,6 +37,36 @@ CDecorateLogic& Logic() { return *CDecorateLogic::Instance(); }
 CDerocateHIM& Him() { return *CDerocateHIM::Instance(); }
 void Align(const AcArray<AcDbObjectId>& ids) { CCorrectByAxis::AlignByAxis(WorkingDb(), ids); }
 
+// One finish per picked border until the pick reports failure; each pass
+// starts with an empty border and a fresh list.
+template <class Pick, class Lay>
+void BorderLoop(Pick pick, Lay lay)
+{
+    for (;;) {
+        CGeBorder border;
+        if (!pick(border))
+            return;
+        AcArray<AcDbObjectId> ids;
+        lay(border, ids);
+    }
+}
+
+// One drawn line (erased at the end of the pass, made or not) handed to
+// make, the new finishes aligned. false when nothing was drawn.
+template <class Make>
+bool DrawnLinePass(Make make)
+{
+    AcDbObjectId line;
+    const int drawn = Him().DrawDeFree(line);
+    CEraseEnt eraseLine(line);
+    if (!drawn)
+        return false;
+    AcArray<AcDbObjectId> ids;
+    make(line, ids);
+    Align(ids);
+    return true;
+}
+
 // The outer-wall outline exists; else the box that asks for it first.
 bool HasOuterWallOutline()
 {
@@ -79,24 +109,13 @@ void CDerocateCmd::ZsWqBwc()
 
 void CDerocateCmd::ZsLayBwc()
 {
-    for (;;) {
-        CGeBorder border;
-        if (!Him().GetBwcBorder(border))
-            return;
-        AcArray<AcDbObjectId> ids;
-        Logic().LayBwc(border, ids);
-    }
+    BorderLoop([](CGeBorder& b) { return Him().GetBwcBorder(b); },
+               [](const CGeBorder& b, AcArray<AcDbObjectId>& ids) { Logic().LayBwc(b, ids); });
 }
 
 void CDerocateCmd::ZsDrawDeFree()
 {
-    for (;;) {
-        AcDbObjectId line;
-        const int drawn = Him().DrawDeFree(line);
-        CEraseEnt eraseLine(line);
-        if (!drawn)
-            return;
-        AcArray<AcDbObjectId> ids;
+    while (DrawnLinePass([](const AcDbObjectId& line, AcArray<AcDbObjectId>& ids) {
         switch (CZQComponentManager::GetCurComType()) {
         case 703:
         case 704:
@@ -113,7 +132,7 @@ void CDerocateCmd::ZsDrawDeFree()
         default: // no line finish of this component type
             break;
         }
-        Align(ids);
+    })) {
     }
 }
 
@@ -121,37 +140,20 @@ void CDerocateCmd::DrawBwcFree()
 {
     if (CZQComponentManager::GetCurComID() == -1)
         return;
-    AcDbObjectId line;
-    const int drawn = Him().DrawDeFree(line);
-    CEraseEnt eraseLine(line);
-    if (!drawn)
-        return;
-    AcArray<AcDbObjectId> ids;
-    Logic().CreateBwcAlongPoly(line, ids);
-    Align(ids);
+    DrawnLinePass(
+        [](const AcDbObjectId& line, AcArray<AcDbObjectId>& ids) { Logic().CreateBwcAlongPoly(line, ids); });
 }
 
 void CDerocateCmd::DrawWallDeFree()
 {
-    AcDbObjectId line;
-    const int drawn = Him().DrawDeFree(line);
-    CEraseEnt eraseLine(line);
-    if (!drawn)
-        return;
-    AcArray<AcDbObjectId> ids;
-    Logic().CreateWallDeAlongEnt(line, ids);
-    Align(ids);
+    DrawnLinePass(
+        [](const AcDbObjectId& line, AcArray<AcDbObjectId>& ids) { Logic().CreateWallDeAlongEnt(line, ids); });
 }
 
 void CDerocateCmd::ZsLayWallDe()
 {
-    for (;;) {
-        CGeBorder border;
-        if (!Him().GetWallDeBorder(border))
-            return;
-        AcArray<AcDbObjectId> ids;
-        Logic().LayWallDe(border, ids);
-    }
+    BorderLoop([](CGeBorder& b) { return Him().GetWallDeBorder(b); },
+               [](const CGeBorder& b, AcArray<AcDbObjectId>& ids) { Logic().LayWallDe(b, ids); });
 }
 
 void CDerocateCmd::ZsLayWallDeOffset()
