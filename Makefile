@@ -17,6 +17,7 @@ PACKAGES = cmake ninja-build g++ make pkg-config \
 
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_SEED    ?= 1
 FUZZ_TARGETS  = drawing_reader project_open answer_text region_finder
 
 .PHONY: all deps configure build test demo bench fuzz clean
@@ -56,7 +57,7 @@ fuzz: deps
 	  cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
 	    -DVX_FUZZ=ON $(CMAKE_ARGS); \
 	fi
-	cmake -S . -B $(FUZZ_BUILD) -DVX_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake -S . -B $(FUZZ_BUILD) -DVX_FUZZ_SECONDS=$(FUZZ_SECONDS) -DVX_FUZZ_SEED=$(FUZZ_SEED)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@for t in $(FUZZ_TARGETS); do \
 	  cmake --build $(FUZZ_BUILD) --target run_fuzz_$$t || exit 1; \
