@@ -514,21 +514,28 @@ int CGeLineOpr::DealWithSelfIntersect(CGeArea& area, int* leftOut) const
     CArray<CGeArea> loops;
     if (!CAreaAnalyseOpr::AnalyseAreas(area.GetBorders(), loops, kLoopTol) || loops.IsEmpty())
         return 0;
-    CGeArea result;
     // Loops winding as the outline does (positive winding number in its own
-    // sense) are pieces of the region; the others are inverted loops.
+    // sense) are pieces of the region; the others are inverted loops that a
+    // crossing makes. The largest piece is kept; only when no loop is a
+    // piece does the largest loop stand in.
     const int ownSign = signedArea < 0.0 ? -1 : 1;
+    CGeArea result, largest;
     int pieces = 0;
     for (const CGeArea& face : loops)
         for (const CGeArea& loop : SimpleLoops(face, kLoopTol)) {
             if (loop.GetCount() < 2)
                 continue;
             AcGePoint3d inner;
-            if (loop.GetInnerPoint(inner) && area.WindingNumber(inner) * ownSign > 0)
+            if (loop.GetInnerPoint(inner) && area.WindingNumber(inner) * ownSign > 0) {
                 ++pieces;
-            if (loop.GetArea() > result.GetArea())
-                result = loop;
+                if (loop.GetArea() > result.GetArea())
+                    result = loop;
+            }
+            if (loop.GetArea() > largest.GetArea())
+                largest = loop;
         }
+    if (pieces == 0)
+        result = largest;
     if (!(result.GetArea() > 0.0))
         return 0;
     if (leftOut)

@@ -95,8 +95,10 @@ public:
     int DealSharpCorner(AcDbPolyline& pl) const;
     // Resolves self-intersections in place: a legal outline is left as it
     // is; otherwise the outline is split at its crossings and where it
-    // touches itself, and the largest simple loop is kept, in the orientation of the input (its signed
-    // area; counter-clockwise when that is zero). 1 when the outline is (or
+    // touches itself, and the largest simple loop winding as the outline
+    // does (a piece of the region, not an inverted loop) is kept, in the
+    // orientation of the input (its signed area; counter-clockwise when
+    // that is zero). 1 when the outline is (or
     // was made) simple, 0 when no closed loop is left (unchanged then).
     // leftOut, when given, receives the number of other loops of the
     // outline's own winding (pieces of the region, not the inverted loops a

@@ -24,7 +24,7 @@ TEST(CGeLineOprCleanUp, SpikesAreCutBack)
     EXPECT_EQ(4u, clean->numVerts());
 }
 
-TEST(CGeLineOprCleanUp, SelfIntersectionKeepsTheLargestLoopInItsOrientation)
+TEST(CGeLineOprCleanUp, SelfIntersectionKeepsTheLargestPieceInItsOrientation)
 {
     // Clockwise square whose last corner overshoots into a small loop.
     auto pl = Poly({{0, 0}, {0, 1000}, {1000, 1000}, {1000, -100}, {-100, -100}, {-100, 100}, {100, 100},
@@ -35,6 +35,19 @@ TEST(CGeLineOprCleanUp, SelfIntersectionKeepsTheLargestLoopInItsOrientation)
     EXPECT_TRUE(area.CheckLegal(1e-6));
     EXPECT_LT(area.GetSignedArea(), 0.0);
     EXPECT_GT(area.GetArea(), 1e6 - 1.0);
+
+    // Three lobes touching at two points: the outer two wind as the whole
+    // ring does (clockwise, 40 each); the middle one, larger (60), is turned
+    // inside out. The kept loop is a piece of the region, never the
+    // inverted lobe, and the other piece is counted.
+    auto lobes = Poly({{0, 0}, {5, 4}, {10, 0}, {18, -3.75}, {26, 0}, {31, 4}, {36, 0}, {31, -4}, {26, 0},
+                       {18, 3.75}, {10, 0}, {5, -4}});
+    int leftOut = -1;
+    ASSERT_EQ(1, CGeLineOpr::Instance()->DealWithSelfIntersect(*lobes, &leftOut));
+    CGeArea kept;
+    ASSERT_TRUE(kept.ResignFrom(*lobes));
+    EXPECT_NEAR(-40.0, kept.GetSignedArea(), 1e-6);
+    EXPECT_EQ(1, leftOut);
 
     // A legal outline is left exactly as it was.
     auto square = Rect(0, 0, 10, 10);
