@@ -21,4 +21,12 @@ public:
     int IsMyComType(int comType) override;
     // A new filter for CVxAcLiangDerocate; the caller frees it (acutRelRb).
     int GetSelFilter(resbuf*& filter) override;
+
+protected:
+    // The beam finishes re-made on the beams (kind 27) of their drawing. 0
+    // for an empty list, else 1.
+    int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
+    using CGjOp::UpDateFromDbImp;
+    // The beam finishes re-made on the beams among objects.
+    void UpdateAttachImp(const AcDbObjectIdArray& entities, const AcDbObjectIdArray& attachObjects) override;
 };

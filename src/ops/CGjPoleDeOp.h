@@ -21,4 +21,16 @@ public:
     int IsMyComType(int comType) override;
     // A new filter for CVxAcPoleDerocate; the caller frees it (acutRelRb).
     int GetSelFilter(resbuf*& filter) override;
+
+protected:
+    // Lines under 1.0 long erased, the others valid. 1. Stamped.
+    int ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid) override;
+    // The component's display parameters with the finish's elevations. Stamped.
+    int GetTipInfoImp(const AcDbObjectId& id, CString& title, CString& text, CString& extra1, CString& extra2) override;
+    // The finishes re-attached to the columns (kind 1) of their drawing. 0
+    // for an empty list, else 1.
+    int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
+    using CGjOp::UpDateFromDbImp;
+    // The finishes re-attached to the columns among objects.
+    void UpdateAttachImp(const AcDbObjectIdArray& entities, const AcDbObjectIdArray& attachObjects) override;
 };

@@ -21,4 +21,18 @@ public:
     int IsMyComType(int comType) override;
     // A new filter for CVxAcWallDerocate; the caller frees it (acutRelRb).
     int GetSelFilter(resbuf*& filter) override;
+
+protected:
+    // Lines under 1.0 long erased, the others valid. 1. Stamped.
+    int ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid) override;
+    // The component's display parameters with the finish's elevations. Stamped.
+    int GetTipInfoImp(const AcDbObjectId& id, CString& title, CString& text, CString& extra1, CString& extra2) override;
+    // Finishes still on their host get their tag again; the others are
+    // related anew to the hosts of the whole drawing; then component ids
+    // and names re-assigned where needed. 0 for an empty list, else 1.
+    int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
+    using CGjOp::UpDateFromDbImp;
+    // The finishes related to the walls and openings among objects, then
+    // the insulation layers, then the columns (kind 1).
+    void UpdateAttachImp(const AcDbObjectIdArray& entities, const AcDbObjectIdArray& attachObjects) override;
 };

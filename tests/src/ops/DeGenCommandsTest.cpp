@@ -3,7 +3,7 @@
 // line and area finishes, the follow-the-slab cut of line finishes (fixture:
 // slab W, top 3000, over x 0..3000; slab E, top 2800, over x 3000..6000) and
 // of ceilings and roofs, the 3D selection, and the finish selector.
-#include "DeOpsTestSupport.h"
+#include "DeLineOpsTestSupport.h"
 
 #include "common/DeBGFun.h"
 #include "ops/CAutoSelectDe.h"
@@ -23,33 +23,10 @@
 
 namespace {
 
-using deopstest::DeOpsTest;
-
 constexpr int kCeiling = 8, kRoof = 7;
 
-// Finish components whose elevations the kernel's data service names: 7041
-// a wall finish and 7071 a column finish with bottom 0 and top 2800, 7031 a
-// skirting with bottom 0; ceilings name their bottom.
-const std::wstring& ProjectSql()
-{
-    static const std::wstring sql = deopstest::ProjectSql() + LR"SQL(
-INSERT INTO components (id, name, type, storey_id, layer_name, colour_index, linetype, height) VALUES
-    (7041, '墙面A', 704, 1, '', 7, 'CONTINUOUS', 0), (7071, '柱面A', 707, 1, '', 7, 'CONTINUOUS', 0),
-    (7031, '踢脚A', 703, 1, '', 7, 'CONTINUOUS', 150);
-INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
-    (7041, 1, '底标高', '0'), (7041, 1, '顶标高', '2800'), (7071, 1, '底标高', '0'), (7071, 1, '顶标高', '2800'),
-    (7031, 1, '底标高', '0');
-INSERT INTO attribute_parameters (com_type, key, parm_name, display_order) VALUES
-    (704, '底标高', 'Dbg', 1), (704, '顶标高', 'Dingbg', 2), (707, '底标高', 'Dbg', 1), (707, '顶标高', 'Dingbg', 2),
-    (703, '底标高', 'Dbg', 1), (710, '底标高', 'Dbg', 1);
-)SQL";
-    return sql;
-}
-
-class DeGenCommandsTest : public DeOpsTest {
+class DeGenCommandsTest : public deopstest::DeLineFinishTest {
 protected:
-    DeGenCommandsTest() : DeOpsTest(ProjectSql().c_str()) {}
-
     void SetUp() override
     {
         DeOpsTest::SetUp();
@@ -76,40 +53,6 @@ protected:
         if (single)
             context.SetValue(CMD_PARAM::PARAM_SINGLE, L"1");
         return context;
-    }
-
-    AcDbObjectId AddWallDe(double x0, double x1, int comId = 704)
-    {
-        return AddLine<CVxAcWallDerocate>({x0, 0, 0}, {x1, 0, 0}, comId);
-    }
-    AcArray<AcDbObjectId> Pieces(const AcDbObjectId& w, int comId)
-    {
-        AcArray<AcDbObjectId> out;
-        Logic().CreateQQTJOfWallDes(AcArray<AcDbObjectId>{w}, comId, out, 1);
-        EXPECT_EQ(1, out.length());
-        return out;
-    }
-    struct Tops {
-        double start = -1, end = -1;
-        bool own = false;
-    };
-    static Tops TopsOf(const AcDbObjectId& id)
-    {
-        Tops t;
-        int flag = 0;
-        t.own = DePubFun::GetOneLineEntDingBG(id, t.start, t.end, flag) == 1;
-        return t;
-    }
-    static CGeBorder BorderOf(const AcDbObjectId& id)
-    {
-        return vxtest::Read<CVxAcWallDerocate>(id, [](const CVxAcWallDerocate& e) { return e.GetBorder(); });
-    }
-    static AcDbObjectIdArray WallDesOfRoom(const AcDbObjectId& room)
-    {
-        AcDbObjectIdArray ceilings, wallDes;
-        AcDbObjectId floor;
-        CFjReDe::GetReToJf(room, ceilings, floor, wallDes);
-        return wallDes;
     }
 };
 
