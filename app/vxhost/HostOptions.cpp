@@ -27,7 +27,7 @@ const char* HostOptionsParser::usage()
 {
     return "usage: vxhost [--project FILE] [--drawing FILE] [--summary]\n"
            "              [--script FILE | --interactive] [--save [FILE]]\n"
-           "              [--svg FILE [--storey N]] [--help]\n"
+           "              [--svg FILE [--storey N]] [--quantities FILE] [--help]\n"
            "\n"
            "  --project FILE   project database (SQLite) to make current\n"
            "  --drawing FILE   drawing (JSON) to work on; without it a new, empty drawing\n"
@@ -38,8 +38,10 @@ const char* HostOptionsParser::usage()
            "  --save [FILE]    save the drawing, to FILE or to the drawing's own file\n"
            "  --svg FILE       write a picture of one storey as SVG\n"
            "  --storey N       storey of the picture (default: the project's current storey)\n"
+           "  --quantities FILE  write the calculation parameters of every finish as CSV\n"
+           "                   and print their totals per kind of finish\n"
            "\n"
-           "Steps run in this order: load, commands, summary, picture, save.\n"
+           "Steps run in this order: load, commands, summary, quantities, picture, save.\n"
            "Exit codes: 0 done, 1 a file or a command failed, 2 bad arguments.\n";
 }
 
@@ -76,6 +78,9 @@ bool HostOptionsParser::parse(const std::vector<std::string>& args, HostOptions&
                 return false;
         } else if (a == "--svg") {
             if (!takeValue(i, a, o.svgPath))
+                return false;
+        } else if (a == "--quantities") {
+            if (!takeValue(i, a, o.quantitiesPath))
                 return false;
         } else if (a == "--summary") {
             o.summary = true;

@@ -23,6 +23,7 @@ struct HostOptions {
     bool save = false;
     CString savePath;             // empty with save: the drawing's own file
     CString svgPath;              // empty: no picture
+    CString quantitiesPath;       // empty: no quantity table
     std::optional<int> svgStorey; // none: the project's current storey
     bool help = false;
 };

@@ -3,6 +3,7 @@
 #include "vxacentbase/CVxAcWallJoints.h"
 
 #include "DrawingSummary.h"
+#include "QuantityTable.h"
 #include "HostBuiltinCommands.h"
 #include "HostCommandLine.h"
 #include "HostInput.h"
@@ -103,6 +104,14 @@ int HostSession::run(const HostOptions& options)
     if (!options.svgPath.IsEmpty() && !options.savePath.IsEmpty() && sameFile(options.svgPath, options.savePath))
         return failed(L"--svg " + options.svgPath + L" and --save " + options.savePath +
                       L" name one file: nothing is written");
+    if (!options.quantitiesPath.IsEmpty()) {
+        if (!refuseOverInput(options.quantitiesPath, L"--quantities " + options.quantitiesPath, error))
+            return failed(error);
+        for (const CString& other : {options.svgPath, options.savePath})
+            if (!other.IsEmpty() && sameFile(options.quantitiesPath, other))
+                return failed(L"--quantities " + options.quantitiesPath + L" names the file of another output " +
+                              other + L": nothing is written");
+    }
 
     // The entity classes must be known before a drawing is read.
     VxAcEntInitClasses();
@@ -136,6 +145,8 @@ int HostSession::run(const HostOptions& options)
         return kExitFailed;
     if (options.summary)
         acutPrintf(L"%s", summaryText().GetString());
+    if (!options.quantitiesPath.IsEmpty() && !writeQuantities(options.quantitiesPath, error))
+        return failed(error);
     if (!options.svgPath.IsEmpty() && !writePicture(options.svgPath, options.svgStorey, error))
         return failed(error);
     if (options.save && !saveDrawing(options.savePath, error))
@@ -305,6 +316,15 @@ bool HostSession::resolveStorey(std::optional<int> requested, int& storeyId, CSt
         return false;
     }
     storeyId = id;
+    return true;
+}
+
+bool HostSession::writeQuantities(const CString& path, CString& error)
+{
+    const QuantityTable table = QuantityTable::collect(*m_drawing);
+    if (!table.write(path, error))
+        return false;
+    acutPrintf(L"Wrote %s: %d finishes\n%s", path.GetString(), table.rowCount(), table.totalsText().GetString());
     return true;
 }
 

@@ -51,6 +51,8 @@ public:
     bool saveDrawing(const CString& path, CString& error);
     CString summaryText();
     // Writes the picture of a storey; no storey means the default storey.
+    // The quantity table of the drawing as CSV, its totals on the command line.
+    bool writeQuantities(const CString& path, CString& error);
     bool writePicture(const CString& path, std::optional<int> storeyId, CString& error);
     // Known storeys, id -> name: the project's, else the drawing's.
     std::map<int, CString> storeyNames() const;
