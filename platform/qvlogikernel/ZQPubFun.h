@@ -98,4 +98,11 @@ int GetBGModeFromComId(int comId, int& mode, double& offset);
 inline constexpr const wchar_t* kCcxsSeparator = L", ";
 int ChangeToCcxsFormat(const CStringArray& parts, CString& text);
 
+// One finding of a check handed to another module: its message and the ids
+// it concerns.
+struct ErrorInfo {
+    CString m_strInfo;
+    AcArray<AcDbObjectId> m_ids;
+};
+
 } // namespace ZQPubFun

@@ -28,6 +28,7 @@
 #include "acdb/AcDbObjectId.h"
 #include "acge/AcGePlane.h"
 
+class AcRxClass;
 class CVxAcWall;
 
 namespace MeasureDe {
@@ -101,6 +102,16 @@ public:
     // and lies between them, both ends included.
     static int IsPlaneBetween(const AcGePlane& plane, const AcGePlane& top, const AcGePlane& bottom);
 };
+
+// The host handle in slot of the record named record on every entity of
+// class cls in db is replaced by its value in map when it is a key there;
+// records whose handle is no key are not written. Also the exported
+// interface's wall upgrade.
+void RemapHostHandles(AcDbDatabase* db, AcRxClass* cls, const wchar_t* record, int slot,
+                      const CMapA2BArray<AcDbHandle, AcDbHandle>& map);
+// The components of all wall finishes, ceilings and floors of db derived
+// again from their rooms (CDecorateLogic::UpdateComIdOfDes, its result).
+int UpdateComIdsFromRooms(AcDbDatabase* db);
 
 // At load: one transport of each kind on its tree, with its component types
 // (line: 712, 704, 705, 703, 706, 707, 713; area: 702, 711, 710, 701).

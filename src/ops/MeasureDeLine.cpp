@@ -586,34 +586,42 @@ int CTransportPropForLineTypeDe::GetXQiangBorder(const CVxAcWall& wall, const Ac
     return 1;
 }
 
-int CTransportPropForLineTypeDe::UpgradeByWall(AcDbDatabase* db, const CMapA2BArray<AcDbHandle, AcDbHandle>& map)
+void RemapHostHandles(AcDbDatabase* db, AcRxClass* cls, const wchar_t* record, int slot,
+                      const CMapA2BArray<AcDbHandle, AcDbHandle>& map)
 {
-    auto remap = [&](const AcDbObjectIdArray& ids, const wchar_t* record, int slot) {
-        for (const AcDbObjectId& id : ids) {
-            CGjRelate relation(record, db);
-            relation.GetDataFrom(id);
-            AcDbHandle old;
-            if (!relation.GetHandle(slot, old))
-                continue;
-            const int at = map.FindKey(old);
-            if (at < 0)
-                continue;
-            relation.SetHandle(slot, map.GetValueAt(at));
-            relation.SetDataTo(id);
-        }
-    };
-    AcDbObjectIdArray wallDes, bwcs, ceilings, floors;
-    ZQPubFun::GetObjsOfKey(db, CVxAcWallDerocate::desc(), wallDes);
-    remap(wallDes, RelationSlots::kWallDeRecord, RelationSlots::kWallDeHostSlot);
-    ZQPubFun::GetObjsOfKey(db, CVxAcBwc::desc(), bwcs);
-    remap(bwcs, RelationSlots::kBwcRecord, RelationSlots::kBwcHostSlot);
+    AcDbObjectIdArray ids;
+    ZQPubFun::GetObjsOfKey(db, cls, ids);
+    for (const AcDbObjectId& id : ids) {
+        CGjRelate relation(record, db);
+        relation.GetDataFrom(id);
+        AcDbHandle old;
+        if (!relation.GetHandle(slot, old))
+            continue;
+        const int at = map.FindKey(old);
+        if (at < 0)
+            continue;
+        relation.SetHandle(slot, map.GetValueAt(at));
+        relation.SetDataTo(id);
+    }
+}
 
+int UpdateComIdsFromRooms(AcDbDatabase* db)
+{
+    AcDbObjectIdArray wallDes, ceilings, floors;
+    ZQPubFun::GetObjsOfKey(db, CVxAcWallDerocate::desc(), wallDes);
     ZQPubFun::GetObjsOfKey(db, CVxAcCeiling::desc(), ceilings);
     ZQPubFun::GetObjsOfKey(db, CVxAcFloor::desc(), floors);
     AcArray<AcDbObjectId> finishes = wallDes;
     finishes.append(ceilings);
     finishes.append(floors);
     return CDecorateLogic::Instance()->UpdateComIdOfDes(finishes);
+}
+
+int CTransportPropForLineTypeDe::UpgradeByWall(AcDbDatabase* db, const CMapA2BArray<AcDbHandle, AcDbHandle>& map)
+{
+    RemapHostHandles(db, CVxAcWallDerocate::desc(), RelationSlots::kWallDeRecord, RelationSlots::kWallDeHostSlot, map);
+    RemapHostHandles(db, CVxAcBwc::desc(), RelationSlots::kBwcRecord, RelationSlots::kBwcHostSlot, map);
+    return UpdateComIdsFromRooms(db);
 }
 
 // ---- registration ---------------------------------------------------------------
