@@ -14,16 +14,18 @@ namespace deopstest {
 
 // Finish components whose elevations the kernel's data service names: 7041
 // a wall finish and 7071 a column finish with bottom 0 and top 2800, 7031 a
-// skirting with bottom 0; ceilings name their bottom.
+// skirting with bottom 0; 2704 the wall finish of storey 2 (base 3000);
+// 7121 an insulation layer 50 thick; ceilings name their bottom.
 inline const std::wstring& LineProjectSql()
 {
     static const std::wstring sql = deopstest::ProjectSql() + LR"SQL(
 INSERT INTO components (id, name, type, storey_id, layer_name, colour_index, linetype, height) VALUES
     (7041, '墙面A', 704, 1, '', 7, 'CONTINUOUS', 0), (7071, '柱面A', 707, 1, '', 7, 'CONTINUOUS', 0),
-    (7031, '踢脚A', 703, 1, '', 7, 'CONTINUOUS', 150);
+    (7031, '踢脚A', 703, 1, '', 7, 'CONTINUOUS', 150), (2704, '二层墙面', 704, 2, '', 7, 'CONTINUOUS', 0),
+    (7121, '保温层', 712, 1, '', 7, 'CONTINUOUS', 0);
 INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
     (7041, 1, '底标高', '0'), (7041, 1, '顶标高', '2800'), (7071, 1, '底标高', '0'), (7071, 1, '顶标高', '2800'),
-    (7031, 1, '底标高', '0');
+    (7031, 1, '底标高', '0'), (2704, 1, '底标高', '0'), (2704, 1, '顶标高', '2800'), (7121, 1, '厚度', '50');
 INSERT INTO attribute_parameters (com_type, key, parm_name, display_order) VALUES
     (704, '底标高', 'Dbg', 1), (704, '顶标高', 'Dingbg', 2), (707, '底标高', 'Dbg', 1), (707, '顶标高', 'Dingbg', 2),
     (703, '底标高', 'Dbg', 1), (710, '底标高', 'Dbg', 1);
