@@ -132,12 +132,9 @@ int CFloorQjSetter::PickEdgeHeights(int& def, const AcDbObjectId& floor)
     return DePubFun::Stamped(kStampLoop, [&] {
         if (!VxFun::ent::IsObjectValid(floor))
             return 0;
-        m_edges.setLogicalLength(0);
         const CTempEdges temporary(floor);
-        if (!temporary.Ok())
+        if (!TakeEdges(temporary, m_edges, m_heights))
             return 0;
-        m_edges = temporary.Ids();
-        FitToEdges(m_heights, m_edges.length());
         for (;;) {
             AcArray<AcDbObjectId> picked;
             const int sel = DePubFun::SelLinesAndArcs(picked, kPickPrompt, false);

@@ -32,12 +32,9 @@ int CRoofQjEdges::PickEdgeHeights(const AcDbObjectId& roof)
     return DePubFun::Stamped(kStampLoop, [&] {
         if (!VxFun::ent::IsObjectValid(roof))
             return 0;
-        m_edges.setLogicalLength(0);
         const CTempEdges temporary(roof);
-        if (!temporary.Ok())
+        if (!TakeEdges(temporary, m_edges, m_heights))
             return 0;
-        m_edges = temporary.Ids();
-        FitToEdges(m_heights, m_edges.length());
         for (;;) {
             AcArray<AcDbObjectId> picked;
             const int sel = DePubFun::SelLinesAndArcs(picked, kPickPrompt, false);

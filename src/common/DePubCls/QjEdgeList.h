@@ -93,6 +93,20 @@ void FitToEdges(AcArray<H>& heights, int edgeCount)
         heights.append(H(0));
 }
 
+// Starts the edit on the temporary edges: edges becomes their list and
+// heights is extended with zeros to their count. False (edges left empty)
+// when the outline gave no edges.
+template <class H>
+bool TakeEdges(const CTempEdges& temporary, AcArray<AcDbObjectId>& edges, AcArray<H>& heights)
+{
+    edges.setLogicalLength(0);
+    if (!temporary.Ok())
+        return false;
+    edges = temporary.Ids();
+    FitToEdges(heights, edges.length());
+    return true;
+}
+
 // Every picked edge gets height; nothing is set when one pick is no edge.
 template <class H>
 int SetHeights(const AcArray<AcDbObjectId>& edges, AcArray<H>& heights, H height, const AcArray<AcDbObjectId>& picked)
