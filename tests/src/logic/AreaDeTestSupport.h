@@ -113,8 +113,9 @@ protected:
     {
         return vxtest::AddLineEnt<T>(db, a, b, width, comId, floorId);
     }
-    // A slab on the rectangle with its top at top (120 thick).
-    AcDbObjectId AddSlab(double x0, double y0, double x1, double y1, double top)
+    // A slab of component 401 on the rectangle with its top at top (120
+    // thick), on storey floorId.
+    AcDbObjectId AddSlab(double x0, double y0, double x1, double y1, double top, int floorId = 1)
     {
         AcDbPolyline outline;
         SetRect(outline, x0, y0, x1, y1);
@@ -123,7 +124,7 @@ protected:
         ban->SetThickness(120);
         ban->SetTopBG(top);
         ban->SetComId(401);
-        ban->SetFloorId(1);
+        ban->SetFloorId(floorId);
         return Append(ban);
     }
     // A wall of component 302 (240 thick) on storey 1.

@@ -335,15 +335,7 @@ TEST_F(DeAreaOpsTest, CeilingKeepsItsSlabOnlyWhileTheyOverlapByMoreThanHalf)
 
     // A candidate of another storey is never taken; without any other the
     // record stays.
-    auto* upper = new CVxAcBan();
-    AcDbPolyline pl;
-    vxtest::SetRect(pl, 0, 0, 1000, 1000);
-    upper->SetBound(pl);
-    upper->SetThickness(120);
-    upper->SetTopBG(3000);
-    upper->SetComId(401);
-    upper->SetFloorId(2);
-    const AcDbObjectId other = Append(upper);
+    const AcDbObjectId other = AddSlab(0, 0, 1000, 1000, 3000, 2);
     Op(kCeiling)->UpdateAttach(AcDbObjectIdArray{ceiling}, AcDbObjectIdArray{other});
     EXPECT_EQ(small, Slab(ceiling, true));
 }
