@@ -103,6 +103,9 @@ public:
     static int IsPlaneBetween(const AcGePlane& plane, const AcGePlane& top, const AcGePlane& bottom);
 };
 
+// The finish's component id, component type and own handle on parm.
+void SetParmIdentity(CVxEntParm& parm, const AcDbObjectId& id);
+
 // The host handle in slot of the record named record on every entity of
 // class cls in db is replaced by its value in map when it is a key there;
 // records whose handle is no key are not written. Also the exported

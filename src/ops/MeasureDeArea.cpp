@@ -86,13 +86,6 @@ void FillPlane(P& parm, const AreaPlane& plane)
     }
 }
 
-void SetIdentity(CVxEntParm& parm, const AcDbObjectId& id)
-{
-    parm.SetComId(ZQPubFun::GetComIdFromObjId(id));
-    parm.SetComtype(ZQPubFun::GetComTypeFromObjId(id));
-    parm.SetHandle(id.handle());
-}
-
 void AppendHoles(CVxEntParm& parm, const AcArray<AcDbObjectId>& holes)
 {
     for (const AcDbObjectId& hole : holes) {
@@ -128,31 +121,49 @@ CVxEntParm* CTransportPropForAreaTypeDe::CreateCalParm(int kind, const AcDbObjec
     return nullptr;
 }
 
+namespace {
+
+// The common part of the roof, ceiling and floor builders: the finish opened
+// as E, its outline into plane-holder geo (extra reads what else the
+// finish keeps, while it is open), the identity on parm, the plane and its
+// related objects. false when it does not open or its plane cannot be had.
+template <class E, class G, class Extra>
+bool ReadAreaFinish(const AcDbObjectId& id, G& geo, CVxEntParm& parm, AreaPlane& plane,
+                    AcDbObjectIdArray& related, Extra extra)
+{
+    {
+        TVxAcDbOpenAcTion<E> guard;
+        E* ent = nullptr;
+        if (guard.Open(ent, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
+            return false;
+        AcDbPolyline outline;
+        ent->GetBound(outline);
+        extra(*ent, outline);
+        VxPoly::AssignPoly(outline, geo.m_outline);
+    }
+    SetParmIdentity(parm, id);
+    if (!ReadAreaPlane(id, plane))
+        return false;
+    FillPlane(geo, plane);
+    CEntExDataManager::GetRelative(id, related);
+    return true;
+}
+
+} // namespace
+
 CRoofParm* CTransportPropForAreaTypeDe::BuildRoofParm(int, const AcDbObjectId& id)
 {
     auto parm = std::make_unique<CRoofParm>();
     auto sub = std::make_unique<CRoofSubParm>();
-    {
-        TVxAcDbOpenAcTion<CVxAcRoof> guard;
-        CVxAcRoof* roof = nullptr;
-        if (guard.Open(roof, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-            return nullptr;
-        AcDbPolyline outline;
-        roof->GetBound(outline);
-        outline.setClosed(true);
-        VxPoly::AssignPoly(outline, sub->m_outline);
-        const AcArray<double> qj = roof->GetQj();
-        sub->m_qj.assign(qj.begin(), qj.end());
-    }
-    SetIdentity(*parm, id);
     AreaPlane plane;
-    if (!ReadAreaPlane(id, plane))
-        return nullptr;
-    FillPlane(*sub, plane);
-
     AcDbObjectIdArray related;
+    if (!ReadAreaFinish<CVxAcRoof>(id, *sub, *parm, plane, related, [&](const CVxAcRoof& roof, AcDbPolyline& outline) {
+            outline.setClosed(true);
+            const AcArray<double> qj = roof.GetQj();
+            sub->m_qj.assign(qj.begin(), qj.end());
+        }))
+        return nullptr;
     AcArray<AcDbObjectId> holes;
-    CEntExDataManager::GetRelative(id, related);
     GetBanHolesAtPlane(id, related, ReferencePlane(plane), holes);
     AppendHoles(*parm, holes);
     // A roof belongs to no room: its room stays -1 (the room lookup knows
@@ -164,24 +175,11 @@ CRoofParm* CTransportPropForAreaTypeDe::BuildRoofParm(int, const AcDbObjectId& i
 CCeilingParm* CTransportPropForAreaTypeDe::BuildCeilingParm(int, const AcDbObjectId& id)
 {
     auto parm = std::make_unique<CCeilingParm>();
-    {
-        TVxAcDbOpenAcTion<CVxAcCeiling> guard;
-        CVxAcCeiling* ceiling = nullptr;
-        if (guard.Open(ceiling, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-            return nullptr;
-        AcDbPolyline outline;
-        ceiling->GetBound(outline);
-        VxPoly::AssignPoly(outline, parm->m_outline);
-    }
-    SetIdentity(*parm, id);
     AreaPlane plane;
-    if (!ReadAreaPlane(id, plane))
-        return nullptr;
-    FillPlane(*parm, plane);
-
     AcDbObjectIdArray related;
+    if (!ReadAreaFinish<CVxAcCeiling>(id, *parm, *parm, plane, related, [](const CVxAcCeiling&, AcDbPolyline&) {}))
+        return nullptr;
     AcArray<AcDbObjectId> holes;
-    CEntExDataManager::GetRelative(id, related);
     GetBanHolesAtPlane(id, related, ReferencePlane(plane), holes);
     AppendHoles(*parm, holes);
     parm->m_roomComId = RoomComIdOf(id);
@@ -191,26 +189,14 @@ CCeilingParm* CTransportPropForAreaTypeDe::BuildCeilingParm(int, const AcDbObjec
 CFloorParm* CTransportPropForAreaTypeDe::BuildFloorParm(int, const AcDbObjectId& id)
 {
     auto parm = std::make_unique<CFloorParm>();
-    {
-        TVxAcDbOpenAcTion<CVxAcFloor> guard;
-        CVxAcFloor* floor = nullptr;
-        if (guard.Open(floor, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
-            return nullptr;
-        const AcArray<int> qj = floor->GetQj();
-        parm->m_qj.assign(qj.begin(), qj.end());
-        AcDbPolyline outline;
-        floor->GetBound(outline);
-        VxPoly::AssignPoly(outline, parm->m_outline);
-    }
-    SetIdentity(*parm, id);
     AreaPlane plane;
-    if (!ReadAreaPlane(id, plane))
-        return nullptr;
-    FillPlane(*parm, plane);
-
     AcDbObjectIdArray related;
+    if (!ReadAreaFinish<CVxAcFloor>(id, *parm, *parm, plane, related, [&](const CVxAcFloor& floor, AcDbPolyline&) {
+            const AcArray<int> qj = floor.GetQj();
+            parm->m_qj.assign(qj.begin(), qj.end());
+        }))
+        return nullptr;
     AcArray<AcDbObjectId> holes;
-    CEntExDataManager::GetRelative(id, related);
     GetSubBanHolesIn(id, related, holes);
     AppendHoles(*parm, holes);
     parm->m_roomComId = RoomComIdOf(id);
@@ -220,7 +206,7 @@ CFloorParm* CTransportPropForAreaTypeDe::BuildFloorParm(int, const AcDbObjectId&
 CRoomParm* CTransportPropForAreaTypeDe::BuildRoomParm(int, const AcDbObjectId& id)
 {
     auto parm = std::make_unique<CRoomParm>();
-    SetIdentity(*parm, id);
+    SetParmIdentity(*parm, id);
     AcArray<AcDbObjectId> wallDes, ceilings;
     AcDbObjectId floor;
     DePubFun::GetFjDeRelation(id, wallDes, floor, ceilings);

@@ -136,13 +136,6 @@ void FillElevationBlock(COneLineEntParm& parm, const AcDbObjectId& id, bool wall
     parm.SetBGLowMost(bg.lowest);
 }
 
-void SetIdentity(CVxEntParm& parm, const AcDbObjectId& id)
-{
-    parm.SetComId(ZQPubFun::GetComIdFromObjId(id));
-    parm.SetComtype(ZQPubFun::GetComTypeFromObjId(id));
-    parm.SetHandle(id.handle());
-}
-
 // The wall axis with z at the wall's tops, and the slanted-wall border of
 // the finish between the horizontal planes at highest and lowest.
 void FillWallAxis(const AcDbObjectId& wall, double highest, double lowest, AcGePoint3d& axisStart,
@@ -250,6 +243,13 @@ CString LineInfoSides(const CString& info)
 
 } // namespace
 
+void SetParmIdentity(CVxEntParm& parm, const AcDbObjectId& id)
+{
+    parm.SetComId(ZQPubFun::GetComIdFromObjId(id));
+    parm.SetComtype(ZQPubFun::GetComTypeFromObjId(id));
+    parm.SetHandle(id.handle());
+}
+
 CVxEntParm* CTransportPropForLineTypeDe::CreateCalParm(int kind, const AcDbObjectId& id)
 {
     if (!IsEntOfClass<CVxAcOneLineEnt>(id))
@@ -326,7 +326,7 @@ CWallDerocateParm* CTransportPropForLineTypeDe::BuildWallDerocateParm(int, const
         if ((ent->IsQiangQun() || ent->IsTiJiao()) && ent->GetAttachWallDe(attached) && attached.isValid())
             parm->m_attachWallDeHandle = attached.handle();
     }
-    SetIdentity(*parm, id);
+    SetParmIdentity(*parm, id);
 
     m_curEnt = id;
     FillElevationBlock(*parm, id, true);
@@ -412,7 +412,7 @@ CBwcParm* CTransportPropForLineTypeDe::BuildBwcParm(int, const AcDbObjectId& id)
     if (!IsEntOfClass<CVxAcBwc>(id))
         return nullptr;
     auto parm = std::make_unique<CBwcParm>();
-    SetIdentity(*parm, id);
+    SetParmIdentity(*parm, id);
     m_curEnt = id;
     FillElevationBlock(*parm, id, false);
     // A layer without a readable segment has no geometry to compute from:
@@ -447,7 +447,7 @@ CPoleDerocateParm* CTransportPropForLineTypeDe::BuildPoleDerocateParm(int, const
     if (!IsEntOfClass<CVxAcPoleDerocate>(id))
         return nullptr;
     auto parm = std::make_unique<CPoleDerocateParm>();
-    SetIdentity(*parm, id);
+    SetParmIdentity(*parm, id);
     m_curEnt = id;
     FillElevationBlock(*parm, id, false);
     if (!GetValidSegment(parm->m_start, parm->m_end, parm->m_bulge, parm->m_freedomDraw))
@@ -484,7 +484,7 @@ CLiangDerocateParm* CTransportPropForLineTypeDe::BuildLiangDerocateParm(int, con
         beamBorder = ent->GetLiangbrd();
         db = id.database();
     }
-    SetIdentity(*parm, id);
+    SetParmIdentity(*parm, id);
     parm->m_beamBorder = beamBorder;
 
     AcDbObjectId beam;
