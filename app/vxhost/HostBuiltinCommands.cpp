@@ -5,6 +5,9 @@
 #include "HostSession.h"
 
 #include "acad/AcEdCommandLine.h"
+#include "acdb/AcDbDatabase.h"
+#include "acdb/AcDbOpen.h"
+#include "qvlogikernel/CGenCommandManager.h"
 #include "projectdb/ProjectDatabase.h"
 #include "projectdb/ZQComponentManager.h"
 
@@ -150,6 +153,94 @@ void cmdStorey()
         CZQComponentManager::SetCurFloorID(*id);
 }
 
+// The live object of a hexadecimal handle of the working drawing.
+std::optional<AcDbObjectId> objectOfHandle(const CString& text)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    wchar_t* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::wcstoull(text.GetString(), &end, 16);
+    if (!db || text.IsEmpty() || *end != L'\0' || errno != 0 || v == 0)
+        return std::nullopt;
+    AcDbObjectId id;
+    if (db->getAcDbObjectId(id, false, AcDbHandle(v)) != Acad::eOk || id.isErased())
+        return std::nullopt;
+    return id;
+}
+
+// GENCMD NAME HANDLE... [SLABS HANDLE...] [SINGLE] [VALUES V...] [BYPROP 0|1]:
+// the kernel's generic command NAME (GJOP_GDTZ, GJOP_SBTG, GJOP_AREASBTG,
+// Area3D) over the objects, as the kernel runs it: the slabs, the single
+// flag and the edited elevations go into the command's context. Prints each
+// object's answer (none: no command object handles it) and, for a
+// selection, the component id the context holds.
+void cmdGenCmd()
+{
+    HostCommandLine* line = HostCommandLine::active();
+    if (!line)
+        return;
+    CString name, word;
+    if (!line->takeArgument(name) || name.IsEmpty()) {
+        line->fail(L"needs a command name");
+        return;
+    }
+    AcDbObjectIdArray objs, slabs;
+    AcDbObjectIdArray* list = &objs;
+    CString values, byProp, single;
+    CString* text = nullptr;
+    while (line->takeArgument(word)) {
+        if (word.CompareNoCase(L"SLABS") == 0) {
+            list = &slabs;
+            text = nullptr;
+        } else if (word.CompareNoCase(L"SINGLE") == 0) {
+            single = L"1";
+        } else if (word.CompareNoCase(L"VALUES") == 0) {
+            text = &values;
+        } else if (word.CompareNoCase(L"BYPROP") == 0) {
+            text = &byProp;
+        } else if (text) {
+            if (!text->IsEmpty())
+                *text += L" ";
+            *text += word;
+        } else if (const std::optional<AcDbObjectId> id = objectOfHandle(word)) {
+            list->append(*id);
+        } else {
+            line->fail(L"no live object of handle \"" + word + L"\"");
+            return;
+        }
+    }
+    if (objs.isEmpty()) {
+        line->fail(L"needs the handles of the objects");
+        return;
+    }
+    if (byProp.GetLength() && !(byProp == L"0") && !(byProp == L"1")) {
+        line->fail(L"BYPROP takes 0 or 1, not \"" + byProp + L"\"");
+        return;
+    }
+    CGenCommandContext context;
+    if (!slabs.isEmpty())
+        context.SetIds(CMD_PARAM::PARAM_SLABS, slabs);
+    if (!single.IsEmpty())
+        context.SetValue(CMD_PARAM::PARAM_SINGLE, single);
+    if (!values.IsEmpty())
+        context.SetValue(CMD_PARAM::PARAM_BGVALUES, values);
+    if (!byProp.IsEmpty())
+        context.SetValue(CMD_PARAM::PARAM_BGBYPROP, byProp);
+    AcArray<int> results;
+    CGenCommandManager::Instance()->Run(name, objs, context, &results);
+    for (int i = 0; i < objs.length(); ++i) {
+        if (results[i] < 0)
+            acutPrintf(L"%s %llX: no command object handles it\n", name.GetString(),
+                       static_cast<unsigned long long>(objs[i].handle().value()));
+        else
+            acutPrintf(L"%s %llX: %d\n", name.GetString(), static_cast<unsigned long long>(objs[i].handle().value()),
+                       results[i]);
+    }
+    CString comId;
+    if (context.GetValue(CMD_PARAM::PARAM_COMID, comId))
+        acutPrintf(L"%s: component %s\n", name.GetString(), comId.GetString());
+}
+
 void cmdQuit()
 {
     if (HostCommandLine* line = HostCommandLine::active())
@@ -164,6 +255,7 @@ struct Builtin {
 const Builtin kBuiltins[] = {
     {L"HELP", cmdHelp}, {L"SAVE", cmdSave}, {L"LIST", cmdSummary}, {L"SUMMARY", cmdSummary},
     {L"SVG", cmdSvg},   {L"QUIT", cmdQuit},      {L"SETCOM", cmdSetCom}, {L"STOREY", cmdStorey},
+    {L"GENCMD", cmdGenCmd},
 };
 
 } // namespace
