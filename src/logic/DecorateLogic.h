@@ -781,6 +781,23 @@ public:
     // to the layer). 0 for an id without a line or that is no layer.
     int GetBwcOuterBorder(const AcDbObjectId& id, CGeBorder& border);
 
+    // ---- insulation-aware wall-finish borders (DecorateLogicBwcBorder.cpp) ---
+
+    // out := border cut where the layers of bwcs within 20 of it begin and
+    // end; a piece lying on a layer's line moves out by the layer's width
+    // (keeping border's attach object) and its ends on the line's ends
+    // reach the ends of the layer's outer edge; a piece crossing a layer's
+    // body is dropped; the others stay. No layers: out is the border. 1.
+    int SplitBorderByBwc(CGeBorder border, const AcArray<AcDbObjectId>& bwcs, CArray<CGeBorder>& out);
+    // The wall finishes of the room around pt by the current room
+    // component (701; another type is named in a message): every inner face
+    // of the region, on insulation layers when wallFinishMode is 1, each
+    // piece with the component the room names for its host's class; then
+    // the floor (floorMode) and ceiling (ceilingMode) the room names. The
+    // room entity and its relation are the point-pick room command's. 0 for
+    // no room component or no region around pt; else 1.
+    int DrawRoomAround(const AcGePoint3d& pt, int floorMode, int ceilingMode, int wallFinishMode);
+
     // ---- beam finishes (DecorateLogicLiangDe.cpp) ---------------------------
     //
     // A beam finish is a marker line across a beam, w + 40 long for a beam

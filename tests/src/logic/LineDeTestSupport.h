@@ -22,7 +22,8 @@ namespace linedetest {
 // Storey 1 shown, storey 2 hidden. Hosts have the id of their type; 2302 is
 // a wall of storey 2. Finishes: 703 skirting, 704 wall finish, 7041 a second
 // wall finish, 705 exterior, 706 wainscot, 707 column finish, 712
-// insulation 50 thick, 7121 insulation without a thickness.
+// insulation 50 thick, 7121 insulation without a thickness; 701 a room
+// naming 704 for walls of class 0.
 inline const wchar_t* const kProjectSql = LR"SQL(
 INSERT INTO storeys (id, name, bottom_elevation, height, shown, sort_order) VALUES
     (1, '首层', 0, 3000, 1, 1), (2, '二层', 3000, 3000, 0, 2);
@@ -36,9 +37,9 @@ INSERT INTO components (id, name, type, storey_id, layer_name, colour_index, lin
     (7041, '面砖墙面', 704, 1, '', 7, 'CONTINUOUS', 0), (7042, '涂料墙面', 704, 1, '', 7, 'CONTINUOUS', 0),
     (705, '外墙面', 705, 1, '', 7, 'CONTINUOUS', 0),
     (706, '墙裙', 706, 1, '', 7, 'CONTINUOUS', 1200), (707, '柱面', 707, 1, '', 7, 'CONTINUOUS', 0),
-    (712, '保温层', 712, 1, '', 7, 'CONTINUOUS', 0), (7121, '无厚保温', 712, 1, '', 7, 'CONTINUOUS', 0);
+    (701, '房间', 701, 1, '', 7, 'CONTINUOUS', 0), (712, '保温层', 712, 1, '', 7, 'CONTINUOUS', 0), (7121, '无厚保温', 712, 1, '', 7, 'CONTINUOUS', 0);
 INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
-    (712, 1, '厚度', '50');
+    (712, 1, '厚度', '50'), (701, 1, '砼内墙面', '704');
 )SQL";
 
 // A wall operation whose sub-object list throws for one wall: a host whose
