@@ -5,7 +5,7 @@
 // the logic instance and the operations released.
 #pragma once
 
-#include "logic/DecorateLogic.h"
+#include "LogicFixture.h"
 
 #include "ops/DeOpSingletons.h"
 
@@ -67,38 +67,22 @@ INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
 
 using vxtest::SetRect;
 
-class AreaDeTest : public ::testing::Test {
+class AreaDeTest : public logictest::LogicFixture {
 protected:
     // The fixture on another project (a test suite of its own components).
-    explicit AreaDeTest(const wchar_t* projectSql = kProjectSql) : m_projectSql(projectSql) {}
+    explicit AreaDeTest(const wchar_t* projectSql = kProjectSql) : LogicFixture("areade", projectSql) {}
 
-    void SetUp() override
+    // The module's eight finish operations.
+    void RegisterOps() override
     {
-        VxAcEntInitClasses();
-        AcEdCommandLineLog::instance().clear();
-        AcEdDiagnosticLog::instance().clear();
-        m_project = std::make_unique<vxtest::TestProject>("areade", m_projectSql);
-        ASSERT_NE(nullptr, m_project->Get());
-        ASSERT_EQ(1, VxKernelInitHostOps());
         GetFloorOp(), GetCeilingOp(), GetRoofOp(), GetRoomOp(), GetBwcOp(), GetWallDeOp(), GetPoleDeOp(),
             GetLiangDeOp();
-        AcEdEntitySelection::setCurrentView(std::nullopt);
-        m_working = std::make_unique<vxtest::WorkingDatabaseScope>(&db);
     }
-    void TearDown() override
+    void ReleaseOps() override
     {
-        EXPECT_EQ(0, acdbOpenObjectCount()) << "an open was not closed";
-        DeleteDecorateLogic();
-        m_working.reset();
-        AcEdEntitySelection::setCurrentView(std::nullopt);
         ReleaseFloorOp(), ReleaseCeilingOp(), ReleaseRoofOp(), ReleaseRoomOp(), ReleaseBwcOp(), ReleaseWallDeOp(),
             ReleasePoleDeOp(), ReleaseLiangDeOp();
-        VxKernelReleaseHostOps();
-        m_project.reset();
     }
-
-    CDecorateLogic& Logic() { return *CDecorateLogic::Instance(); }
-    AcDbObjectId Append(AcDbEntity* ent) { return vxtest::Append(db, ent); }
 
     // An area finish of class T on the rectangle, of component and storey.
     template <class T>
@@ -162,14 +146,6 @@ protected:
                 out.append(id);
         return out;
     }
-    AcDbDatabase db;
-
-    CProjectDatabase* Project() const { return m_project ? m_project->Get() : nullptr; }
-
-private:
-    const wchar_t* m_projectSql;
-    std::unique_ptr<vxtest::TestProject> m_project;
-    std::unique_ptr<vxtest::WorkingDatabaseScope> m_working;
 };
 
 } // namespace areadetest

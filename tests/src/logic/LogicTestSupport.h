@@ -4,7 +4,7 @@
 // instance deleted.
 #pragma once
 
-#include "logic/DecorateLogic.h"
+#include "LogicFixture.h"
 
 #include "acad/AcEdEntitySelection.h"
 #include "acdb/AcDbDatabase.h"
@@ -47,30 +47,10 @@ INSERT INTO component_attributes (component_id, parm_set, key, value) VALUES
 
 using vxtest::SetRect;
 
-class LogicTest : public ::testing::Test {
+class LogicTest : public LogicFixture {
 protected:
-    void SetUp() override
-    {
-        VxAcEntInitClasses();
-        m_project = std::make_unique<vxtest::TestProject>("logic", kProjectSql);
-        ASSERT_NE(nullptr, m_project->Get());
-        ASSERT_EQ(1, VxKernelInitHostOps());
-        AcEdEntitySelection::setCurrentView(std::nullopt);
-        m_working = std::make_unique<vxtest::WorkingDatabaseScope>(&db);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(0, acdbOpenObjectCount()) << "an open was not closed";
-        DeleteDecorateLogic();
-        m_working.reset();
-        AcEdEntitySelection::setCurrentView(std::nullopt);
-        VxKernelReleaseHostOps();
-        m_project.reset();
-    }
+    LogicTest() : LogicFixture("logic", kProjectSql) {}
 
-    CDecorateLogic& Logic() { return *CDecorateLogic::Instance(); }
-
-    AcDbObjectId Append(AcDbEntity* ent) { return vxtest::Append(db, ent); }
     template <class T>
     AcDbObjectId AddLineEnt(AcGePoint3d a, AcGePoint3d b, double width, int comId, int floorId = 0)
     {
@@ -102,12 +82,6 @@ protected:
         return Append(door);
     }
     static void Erase(const AcDbObjectId& id) { vxtest::Erase(id); }
-
-    AcDbDatabase db;
-
-private:
-    std::unique_ptr<vxtest::TestProject> m_project;             // current for the test
-    std::unique_ptr<vxtest::WorkingDatabaseScope> m_working; // db while the test runs
 };
 
 } // namespace logictest
