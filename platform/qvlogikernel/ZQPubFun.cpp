@@ -5,6 +5,7 @@
 #include "VxKernelOpen.h"
 
 #include "acdb/AcDbDatabase.h"
+#include "acdb/AcDbIdMapping.h"
 #include "projectdb/AccessProject_FloorTable.h"
 #include "projectdb/ProjectDatabase.h"
 #include "projectdb/ZQComponentManager.h"
@@ -81,6 +82,19 @@ int GetObjsOfKey(AcDbDatabase* db, AcRxClass* cls, AcDbObjectIdArray& ids)
     if (!db || !cls)
         return 0;
     Filter(db->modelSpace(), ids, [cls](const AcDbObjectId& id) { return IsOfClass(id, cls); });
+    return 1;
+}
+
+int GetIdsCreateInCloneMap(const AcDbIdMapping& mapping, AcRxClass* cls, AcDbObjectIdArray& sources,
+                           AcDbObjectIdArray& copies)
+{
+    sources.removeAll();
+    copies.removeAll();
+    for (const AcDbIdPair& pair : mapping.pairs())
+        if (pair.isCloned() && cls && IsOfClass(pair.value(), cls)) {
+            sources.append(pair.key());
+            copies.append(pair.value());
+        }
     return 1;
 }
 

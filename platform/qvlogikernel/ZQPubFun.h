@@ -21,6 +21,8 @@ class AcDbDatabase;
 class AcRxClass;
 class CGjOp;
 
+class AcDbIdMapping;
+
 namespace ZQPubFun {
 
 // ---- operations and queries by kind or class --------------------------------
@@ -32,6 +34,12 @@ int GetObjsOfKey(AcDbDatabase* db, int kind, AcDbObjectIdArray& ids);
 // Every model-space entity of db of class cls or a class derived from it,
 // all storeys. 0 (ids emptied) for a null class or no database.
 int GetObjsOfKey(AcDbDatabase* db, AcRxClass* cls, AcDbObjectIdArray& ids);
+// The copies a deep clone made of class cls (or a class derived from it),
+// each paired by index with its source: for every cloned pair of mapping
+// whose copy is such an object, sources gets the key and copies the value
+// (both emptied first). 1.
+int GetIdsCreateInCloneMap(const AcDbIdMapping& mapping, AcRxClass* cls, AcDbObjectIdArray& sources,
+                           AcDbObjectIdArray& copies);
 // The ids of in that the operation of kind handles, in their order. 0 (out
 // emptied) when no operation holds the kind.
 int GetObjsSuitGjOp(int kind, const AcDbObjectIdArray& in, AcDbObjectIdArray& out);

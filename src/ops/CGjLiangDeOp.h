@@ -27,6 +27,8 @@ protected:
     // for an empty list, else 1.
     int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
     using CGjOp::UpDateFromDbImp;
+    // Each copied beam finish names the copy of its beam. 1.
+    int AfterCopyFloorImp(const AcDbIdMapping& mapping) override;
     // The beam finishes re-made on the beams among objects.
     void UpdateAttachImp(const AcDbObjectIdArray& entities, const AcDbObjectIdArray& attachObjects) override;
 };

@@ -5,10 +5,18 @@
 
 #include "common/DePubFun.h"
 #include "common/DeRelationRecords.h"
+#include "common/DeRelationRecords.h"
 #include "common/IsEntOfClass.h"
+#include "common/WithOpen.h"
 #include "common/Stamped.h"
 #include "common/WallDeRelation.h"
 #include "logic/DecorateLogic.h"
+
+#include "acdb/AcDbIdMapping.h"
+#include "qvlogikernel/ZQPubFun.h"
+#include "vxacentbase/CVxAcLiang.h"
+#include "vxacentbase/CVxAcLiangDerocate.h"
+#include "vxacentbase/CVxAcWallDerocate.h"
 
 #include "modelwall/CWallReDe.h"
 #include "vxacentbase/CVxAcBwc.h"
@@ -84,4 +92,30 @@ void CGjWallDeOp::UpdateAttachImp(const AcDbObjectIdArray& entities, const AcDbO
     hosts.append(DeOp::ObjectsOfKind(attachObjects, kColumnKind));
     CWallDeRelation relation;
     relation.RelateDesToHosts(entities[0].database(), entities, hosts, 0);
+}
+
+int CGjWallDeOp::AfterCopyFloorImp(const AcDbIdMapping& mapping)
+{
+    AcDbObjectIdArray sources, copies;
+    ZQPubFun::GetIdsCreateInCloneMap(mapping, CVxAcWallDerocate::desc(), sources, copies);
+    for (const AcDbObjectId& copy : copies) {
+        AcDbObjectId owner;
+        int wainscot = 0;
+        const int piece = DePubFun::WithOpen<CVxAcWallDerocate>(copy, AcDb::kForRead, L".\\DeOp", 0,
+                                                                [&](CVxAcWallDerocate& de) {
+                                                                    wainscot = de.IsQiangQun();
+                                                                    if (!wainscot && !de.IsTiJiao())
+                                                                        return 0;
+                                                                    de.GetAttachWallDe(owner);
+                                                                    return 1;
+                                                                });
+        if (!piece || owner.isNull())
+            continue;
+        // The copy still names the wall finish it was copied from: it hangs
+        // on that finish's copy instead.
+        const int index = DePubFun::FindIdByHandle(owner.handle(), sources);
+        if (index >= 0)
+            CDecorateLogic::Instance()->LinkQQTJToWallDe(copies[index], wainscot ? 1 : 0, copy);
+    }
+    return 1;
 }

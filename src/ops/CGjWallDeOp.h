@@ -32,6 +32,9 @@ protected:
     // and names re-assigned where needed. 0 for an empty list, else 1.
     int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
     using CGjOp::UpDateFromDbImp;
+    // Each copied skirting and wainscot is linked to the copy of its wall
+    // finish (both directions). 1.
+    int AfterCopyFloorImp(const AcDbIdMapping& mapping) override;
     // The finishes related to the walls and openings among objects, then
     // the insulation layers, then the columns (kind 1).
     void UpdateAttachImp(const AcDbObjectIdArray& entities, const AcDbObjectIdArray& attachObjects) override;

@@ -5,11 +5,17 @@
 // answers of the updates.
 #include "DeLineOpsTestSupport.h"
 
+#include "acdb/AcDbIdMapping.h"
+#include "common/DeRelationRecords.h"
 #include "modelwall/CWallReDe.h"
+#include "qvlogikernel/VxFunEnt.h"
+#include "vxacentbase/CVxAcLiang.h"
 #include "qvlogikernel/CLineTypeOpBase.h"
 #include "vxacentbase/CVxAcBwc.h"
 #include "vxacentbase/CVxAcLiangDerocate.h"
 #include "vxacentbase/CVxAcPoleDerocate.h"
+
+#include <map>
 
 namespace {
 
@@ -197,6 +203,47 @@ TEST_F(DeLineOpsTest, WallFinishUpdateRetagsFinishesOnTheirHostAndRelatesTheOthe
     ASSERT_EQ(1, Op(kWallDe)->UpDateFromDb(AcDbObjectIdArray{wallDe}, 0));
     ASSERT_EQ(1, CWallReDe::GetZxIdFromWallDe(wallDe, host));
     EXPECT_EQ(wall, host);
+}
+
+TEST_F(DeLineOpsTest, CopiesToAnotherStoreyHangOnTheCopiesOfTheirHosts)
+{
+    const AcDbObjectId wallDe = AddWallDe(0, 3000);
+    const AcDbObjectId skirting = Pieces(wallDe, 703)[0];
+    const AcDbObjectId beam = AddLine<CVxAcLiang>({0, 2000, 0}, {3000, 2000, 0}, 101);
+    auto* finish = new CVxAcLiangDerocate();
+    finish->setStartPoint({0, 2000, 0});
+    finish->setEndPoint({3000, 2000, 0});
+    finish->SetComId(713);
+    finish->SetFloorId(1);
+    finish->SetLianghd(beam.handle());
+    const AcDbObjectId beamDe = Append(finish);
+
+    // The host's copy: every object cloned, the map filled.
+    AcDbIdMapping mapping;
+    std::map<AcDbObjectId, AcDbObjectId> copyOf;
+    for (const AcDbObjectId& id : {wallDe, skirting, beam, beamDe}) {
+        AcDbObjectId copy;
+        ASSERT_EQ(RTNORM, VxFun::ent::CloneObject(id, copy));
+        mapping.assign(AcDbIdPair(id, copy, true));
+        copyOf[id] = copy;
+    }
+    ASSERT_EQ(1, Op(kWallDe)->AfterCopyFloor(mapping));
+    ASSERT_EQ(1, Op(kLiangDe)->AfterCopyFloor(mapping));
+
+    const AcDbObjectId owner = vxtest::Read<CVxAcWallDerocate>(copyOf[skirting], [](const CVxAcWallDerocate& de) {
+        AcDbObjectId w;
+        de.GetAttachWallDe(w);
+        return w;
+    });
+    EXPECT_EQ(copyOf[wallDe], owner) << "the copied skirting hangs on the copied wall finish";
+    AcDbObjectId q, s;
+    ASSERT_EQ(1, DePubFun::GetTJAndQQOfWallDe(copyOf[wallDe], q, s));
+    EXPECT_EQ(copyOf[skirting], s);
+    ASSERT_EQ(1, DePubFun::GetTJAndQQOfWallDe(wallDe, q, s));
+    EXPECT_EQ(skirting, s) << "the source keeps its own";
+    const AcDbHandle named = vxtest::Read<CVxAcLiangDerocate>(
+        copyOf[beamDe], [](const CVxAcLiangDerocate& de) { return de.GetLianghd(); });
+    EXPECT_EQ(copyOf[beam].handle(), named) << "the copied beam finish names the copied beam";
 }
 
 } // namespace
