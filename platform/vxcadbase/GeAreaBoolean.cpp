@@ -99,6 +99,16 @@ double SignedCurvature(const CGeBorder& b)
     return b.Curve().Curvature();
 }
 
+// Turns of pieces with curvatures k1 and k2 that differ by less than this
+// are ties, settled by curvature. Where curves touch, a shared vertex is
+// placed within tol, which moves it along a curve of curvature k by up to
+// √(2·tol/|k|) and turns its tangent by up to √(2·tol·|k|); between
+// straight pieces only rounding remains.
+double TurnTie(double tol, double k1, double k2)
+{
+    return GePrecision::kTurnTie + std::sqrt(2.0 * tol * std::max(std::fabs(k1), std::fabs(k2)));
+}
+
 // Joins consecutive pieces of one input border again (also across the
 // ring's start).
 void RejoinPieces(std::vector<Piece>& ring, const CGeArea* inputs)
@@ -241,15 +251,23 @@ int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& 
             for (int e : outgoing[cur]) {
                 if (used[e])
                     continue;
-                const double t = Turn(tin, kept[e].border.GetVectorBegin());
+                double t = Turn(tin, kept[e].border.GetVectorBegin());
                 const double k = SignedCurvature(kept[e].border);
-                if (best < 0 || t > bestTurn + GePrecision::kTurnTie || (std::fabs(t - bestTurn) <= GePrecision::kTurnTie && k > bestK)) {
+                // A piece leaving backwards along the incoming one (a cusp,
+                // where an arc touches a line or another arc) lies beside the
+                // incoming piece by (k + kin)·s²/2 at a length s from the
+                // vertex: clockwise of it (turn +π, the leftmost) when
+                // k + kin < 0, counter-clockwise (turn −π) when > 0,
+                // whatever sign the rounded tangents give.
+                if (std::fabs(t) >= M_PI - TurnTie(tol, k, kin) && k + kin != 0.0)
+                    t = k + kin < 0.0 ? M_PI : -M_PI;
+                const double tie = best < 0 ? 0.0 : TurnTie(tol, k, bestK);
+                if (best < 0 || t > bestTurn + tie || (std::fabs(t - bestTurn) <= tie && k > bestK)) {
                     best = e;
                     bestTurn = t;
                     bestK = k;
                 }
             }
-            (void)kin;
             if (best < 0)
                 break;
             used[best] = true;

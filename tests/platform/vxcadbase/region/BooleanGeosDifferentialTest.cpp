@@ -6,7 +6,8 @@
 // 10^6 mm away. A boolean answers the same area and ring count as GEOS, or
 // failure; never success with rings missing. When all three answer, the
 // area identities hold. An offset that GEOS gives as one simple ring and
-// ours as a simple ring has GEOS's area.
+// ours as a simple ring has GEOS's area. Outlines with arcs, which GEOS does
+// not have, are checked against exact formulas (below).
 #include "vxcadbase/AreaOpr.h"
 #include "vxcadbase/CMovePoly.h"
 #include "vxcadbase/GePrecision.h"
@@ -17,7 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -203,5 +207,349 @@ TEST_P(BooleanGeosDifferential, SameAreasAndRingsAsGeosOrFailure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BooleanGeosDifferential, ::testing::Range(1u, 401u));
+
+// ---------------------------------------------------------------------------
+// Arcs against exact formulas. GEOS has no arcs, so outlines with bulge
+// borders are checked against areas worked out in closed form: circle
+// segments (r²·acos(s/r) − s·√(r² − s²) for the part of a disc beyond a line
+// at signed distance s from its centre), the lens of two discs, quarter and
+// half discs, annuli and annulus sectors, stadiums. Each kind of case is a
+// row of a table; a seed draws its sizes, turns the whole figure by an
+// angle and puts it near the origin or 10^6 mm away. The result of a boolean
+// or an offset is exact on arcs up to the placing of its vertices, so an
+// area may differ from the formula by at most the tolerance times the
+// length of the outlines.
+
+struct ArcRing {
+    Pts pts;
+    std::vector<double> bulges; // one per segment, from pts[k] to pts[k + 1]
+};
+
+// The figure's placing: turned by phi about the origin, then moved to base.
+struct Placing {
+    double phi, base;
+    AcGePoint2d operator()(double x, double y) const
+    {
+        return {base + x * std::cos(phi) - y * std::sin(phi), base + x * std::sin(phi) + y * std::cos(phi)};
+    }
+};
+
+CGeArea ToArea(const ArcRing& r)
+{
+    CGeBorderArray bs;
+    for (size_t k = 0; k < r.pts.size(); ++k) {
+        const AcGePoint2d& p = r.pts[k];
+        const AcGePoint2d& q = r.pts[(k + 1) % r.pts.size()];
+        bs.Add(CGeBorder(AcGePoint3d(p.x, p.y, 0), AcGePoint3d(q.x, q.y, 0), r.bulges[k]));
+    }
+    return CGeArea(bs);
+}
+
+void ToPolyline(const ArcRing& r, AcDbPolyline& pl)
+{
+    for (size_t k = 0; k < r.pts.size(); ++k)
+        pl.addVertexAt(static_cast<unsigned>(k), r.pts[k], r.bulges[k]);
+    pl.setClosed(true);
+}
+
+// Counter-clockwise outlines, in the figure's own frame.
+ArcRing RectRing(const Placing& at, double x0, double y0, double x1, double y1)
+{
+    return {{at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)}, {0, 0, 0, 0}};
+}
+
+// A disc as two half-circle arcs, starting at angle a0.
+ArcRing DiscRing(const Placing& at, double cx, double cy, double r, double a0 = 0)
+{
+    return {{at(cx + r * std::cos(a0), cy + r * std::sin(a0)), at(cx - r * std::cos(a0), cy - r * std::sin(a0))},
+            {1.0, 1.0}};
+}
+
+// The circle segment above the chord from (-c, 0) to (c, 0), its arc
+// sweeping theta (0 < theta < 2π).
+ArcRing SegmentRing(const Placing& at, double c, double theta)
+{
+    return {{at(-c, 0), at(c, 0)}, {0.0, std::tan(theta / 4)}};
+}
+
+// Rectangle [0, len] × [0, h] whose right side is a half circle outward.
+ArcRing HalfStadiumRing(const Placing& at, double len, double h)
+{
+    return {{at(0, 0), at(len, 0), at(len, h), at(0, h)}, {0, 1.0, 0, 0}};
+}
+
+// Rectangle [0, len] × [0, h] with half circles on both ends.
+ArcRing StadiumRing(const Placing& at, double len, double h)
+{
+    return {{at(0, 0), at(len, 0), at(len, h), at(0, h)}, {0, 1.0, 0, 1.0}};
+}
+
+// The annulus sector between radii r < rr about (0, 0), from angle a0
+// sweeping theta: inner radial edge out, outer arc, radial edge in, inner
+// arc back.
+ArcRing AnnulusSectorRing(const Placing& at, double r, double rr, double a0, double theta)
+{
+    const double a1 = a0 + theta, b = std::tan(theta / 4);
+    return {{at(r * std::cos(a0), r * std::sin(a0)), at(rr * std::cos(a0), rr * std::sin(a0)),
+             at(rr * std::cos(a1), rr * std::sin(a1)), at(r * std::cos(a1), r * std::sin(a1))},
+            {0, b, 0, -b}};
+}
+
+// Area of the part of a disc of radius r beyond a line at signed distance s
+// from its centre (|s| ≤ r).
+double SegmentArea(double r, double s)
+{
+    return r * r * std::acos(s / r) - s * std::sqrt(r * r - s * s);
+}
+
+// Area of the lens of two discs of radii r1, r2 whose centres are d apart
+// (|r1 − r2| < d < r1 + r2).
+double LensArea(double r1, double r2, double d)
+{
+    return r1 * r1 * std::acos((d * d + r1 * r1 - r2 * r2) / (2 * d * r1)) +
+           r2 * r2 * std::acos((d * d + r2 * r2 - r1 * r1) / (2 * d * r2)) -
+           0.5 * std::sqrt((-d + r1 + r2) * (d + r1 - r2) * (d - r1 + r2) * (d + r1 + r2));
+}
+
+// A boolean case: two outlines, the exact areas of A, B and A ∩ B, and the
+// ring counts of A ∩ B, A ∪ B, A − B and B − A.
+struct ArcBoolCase {
+    ArcRing a, b;
+    double areaA, areaB, inter;
+    int interRings, unionRings, diffRings, backRings;
+};
+
+using Draw = std::function<double(int, int)>; // a size in [lo, hi] mm, drawn from the seed
+
+struct ArcBoolKind {
+    const char* name;
+    std::function<ArcBoolCase(const Placing&, const Draw&)> make;
+};
+
+const ArcBoolKind kArcBoolKinds[] = {
+    {"rectangle over the round end of a half stadium",
+     [](const Placing& at, const Draw& u) {
+         const double len = u(1000, 4000), h = u(500, 2000);
+         return ArcBoolCase{HalfStadiumRing(at, len, h), RectRing(at, len / 2, -h / 2, len + h, 1.5 * h),
+                            len * h + M_PI * h * h / 8, (len / 2 + h) * 2 * h, len / 2 * h + M_PI * h * h / 8,
+                            1, 1, 1, 1};
+     }},
+    {"two overlapping discs (lens)",
+     [](const Placing& at, const Draw& u) {
+         const double r1 = u(300, 1500), r2 = u(300, 1500);
+         const double lo = std::fabs(r1 - r2), hi = r1 + r2;
+         const double d = lo + (hi - lo) * u(10, 90) / 100;
+         return ArcBoolCase{DiscRing(at, 0, 0, r1), DiscRing(at, d, 0, r2, u(0, 628) / 100), M_PI * r1 * r1,
+                            M_PI * r2 * r2, LensArea(r1, r2, d), 1, 1, 1, 1};
+     }},
+    {"disc less a rectangle across it (circle segment)",
+     [](const Placing& at, const Draw& u) {
+         const double r = u(300, 2000), s = r * u(-80, 80) / 100;
+         return ArcBoolCase{DiscRing(at, 0, 0, r, u(0, 628) / 100), RectRing(at, -2 * r, s, 2 * r, 2 * r),
+                            M_PI * r * r, 4 * r * (2 * r - s), SegmentArea(r, s), 1, 1, 1, 1};
+     }},
+    {"rectangle with its corner at the centre of a disc (quarter disc)",
+     [](const Placing& at, const Draw& u) {
+         const double r = u(300, 2000), w = u(1100, 3000) * r / 1000;
+         return ArcBoolCase{DiscRing(at, 0, 0, r), RectRing(at, 0, 0, w, w), M_PI * r * r, w * w, M_PI * r * r / 4,
+                            1, 1, 1, 1};
+     }},
+    {"concentric discs (annulus)",
+     [](const Placing& at, const Draw& u) {
+         const double r = u(200, 1000), rr = r + u(50, 1000);
+         return ArcBoolCase{DiscRing(at, 0, 0, rr), DiscRing(at, 0, 0, r, u(0, 628) / 100), M_PI * rr * rr,
+                            M_PI * r * r, M_PI * r * r, 1, 1, 2, 0};
+     }},
+    {"half disc on its own circle",
+     [](const Placing& at, const Draw& u) {
+         const double r = u(300, 2000);
+         return ArcBoolCase{DiscRing(at, 0, 0, r), SegmentRing(at, r, M_PI), M_PI * r * r, M_PI * r * r / 2,
+                            M_PI * r * r / 2, 1, 1, 1, 0};
+     }},
+    {"circle segment on the rectangle under its chord",
+     [](const Placing& at, const Draw& u) {
+         const double c = u(300, 2000), theta = u(30, 600) / 100.0, h = u(200, 2000);
+         const double r = c / std::sin(theta / 2);
+         return ArcBoolCase{SegmentRing(at, c, theta), RectRing(at, -c, -h, c, 0),
+                            r * r / 2 * (theta - std::sin(theta)), 2 * c * h, 0, 0, 1, 1, 1};
+     }},
+    {"annulus sector against a disc about its centre",
+     [](const Placing& at, const Draw& u) {
+         const double r = u(300, 1000), rr = r + u(300, 1500), rd = r + (rr - r) * u(20, 80) / 100;
+         const double theta = u(30, 300) / 100.0;
+         return ArcBoolCase{AnnulusSectorRing(at, r, rr, u(0, 628) / 100, theta), DiscRing(at, 0, 0, rd),
+                            theta / 2 * (rr * rr - r * r), M_PI * rd * rd, theta / 2 * (rd * rd - r * r), 1, 1, 1,
+                            1};
+     }},
+    {"disc touching a rectangle's side from outside",
+     [](const Placing& at, const Draw& u) {
+         const double r = u(300, 2000), w = u(500, 3000), h = u(500, 3000), x0 = -u(0, 1000) * w / 1000;
+         return ArcBoolCase{DiscRing(at, 0, r, r, u(0, 628) / 100), RectRing(at, x0, -h, x0 + w, 0), M_PI * r * r,
+                            w * h, 0, 0, 2, 1, 1};
+     }},
+    {"two discs touching",
+     [](const Placing& at, const Draw& u) {
+         const double r1 = u(300, 1500), r2 = u(300, 1500);
+         return ArcBoolCase{DiscRing(at, 0, 0, r1, u(0, 628) / 100), DiscRing(at, r1 + r2, 0, r2, u(0, 628) / 100),
+                            M_PI * r1 * r1, M_PI * r2 * r2, 0, 0, 2, 1, 1};
+     }},
+    // A round column in a square one: four corner pieces, each closed at
+    // two cusps where the circle touches the sides.
+    {"square with its inscribed disc (four tangencies)",
+     [](const Placing& at, const Draw& u) {
+         const double r = u(300, 2000);
+         return ArcBoolCase{RectRing(at, -r, -r, r, r), DiscRing(at, 0, 0, r), 4 * r * r, M_PI * r * r,
+                            M_PI * r * r, 1, 1, 4, 0};
+     }},
+};
+
+constexpr unsigned kArcSeeds = 24;
+
+double Length(const CGeAreaArray& rings)
+{
+    double s = 0;
+    for (const CGeArea& r : rings)
+        s += r.GetLength();
+    return s;
+}
+
+class ArcBooleanExact : public ::testing::TestWithParam<std::tuple<size_t, unsigned>> {};
+
+TEST_P(ArcBooleanExact, AreasAndRingsAsTheFormulas)
+{
+    const auto [kind, seed] = GetParam();
+    SCOPED_TRACE(kArcBoolKinds[kind].name);
+    std::mt19937 rng(seed);
+    const Draw u = [&](int lo, int hi) { return 1.0 * std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const Placing at{u(0, 6283) / 1000, seed % 3 == 0 ? 1e6 : 0.0};
+    const ArcBoolCase c = kArcBoolKinds[kind].make(at, u);
+    const CGeArea a = ToArea(c.a), b = ToArea(c.b);
+    ASSERT_TRUE(a.CheckLegal(1e-6) && b.CheckLegal(1e-6));
+    const double tol = GePrecision::kExactTol;
+    // The inputs themselves: an outline's area is exact on arcs.
+    EXPECT_NEAR(c.areaA, a.GetArea(), 1e-9 * c.areaA);
+    EXPECT_NEAR(c.areaB, b.GetArea(), 1e-9 * c.areaB);
+
+    struct Run {
+        const char* name;
+        int (*op)(const CGeArea&, const CGeArea&, CGeAreaArray&, double);
+        const CGeArea &x, &y;
+        double expected;
+        int rings;
+    } runs[] = {{"A ∩ B", AreaOpr::IntersectArea, a, b, c.inter, c.interRings},
+                {"A ∪ B", AreaOpr::UnionArea, a, b, c.areaA + c.areaB - c.inter, c.unionRings},
+                {"A − B", AreaOpr::SubtractArea, a, b, c.areaA - c.inter, c.diffRings},
+                {"B − A", AreaOpr::SubtractArea, b, a, c.areaB - c.inter, c.backRings}};
+    double got[4];
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(runs[k].name);
+        CGeAreaArray rings;
+        ASSERT_EQ(1, runs[k].op(runs[k].x, runs[k].y, rings, tol));
+        got[k] = NetArea(rings);
+        const double bound = tol * (a.GetLength() + b.GetLength() + Length(rings));
+        EXPECT_NEAR(runs[k].expected, got[k], bound);
+        EXPECT_EQ(runs[k].rings, static_cast<int>(rings.GetSize()));
+        for (const CGeArea& r : rings)
+            EXPECT_TRUE(r.CheckLegal(tol));
+    }
+    // The identities, independent of the formulas: area(A∩B) + area(A−B) =
+    // area(A), likewise for B, and area(A∪B) + area(A∩B) = area(A) + area(B).
+    const double bound = tol * 4 * (a.GetLength() + b.GetLength());
+    EXPECT_NEAR(a.GetArea(), got[0] + got[2], bound);
+    EXPECT_NEAR(b.GetArea(), got[0] + got[3], bound);
+    EXPECT_NEAR(a.GetArea() + b.GetArea(), got[0] + got[1], bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ArcBooleanExact,
+                         ::testing::Combine(::testing::Range(size_t{0}, std::size(kArcBoolKinds)),
+                                            ::testing::Range(1u, kArcSeeds + 1)));
+
+// An offset case: one outline, its offsets per segment (positive outward on
+// these counter-clockwise rings) and the exact area of the moved outline.
+struct ArcOffsetCase {
+    ArcRing ring;
+    std::vector<double> offsets;
+    double area;
+};
+
+struct ArcOffsetKind {
+    const char* name;
+    std::function<ArcOffsetCase(const Placing&, const Draw&, double)> make; // the last: +1 outward, -1 inward
+};
+
+const ArcOffsetKind kArcOffsetKinds[] = {
+    {"disc",
+     [](const Placing& at, const Draw& u, double sense) {
+         const double r = u(300, 2000), d = sense * u(10, 250);
+         return ArcOffsetCase{DiscRing(at, 0, 0, r, u(0, 628) / 100), {d, d}, M_PI * (r + d) * (r + d)};
+     }},
+    {"stadium",
+     [](const Placing& at, const Draw& u, double sense) {
+         const double len = u(500, 4000), h = u(400, 2000), d = sense * u(10, 150);
+         const double rd = h / 2 + d;
+         return ArcOffsetCase{StadiumRing(at, len, h), {d, d, d, d}, len * 2 * rd + M_PI * rd * rd};
+     }},
+    {"half stadium",
+     [](const Placing& at, const Draw& u, double sense) {
+         const double len = u(500, 4000), h = u(400, 2000), d = sense * u(10, 150);
+         return ArcOffsetCase{HalfStadiumRing(at, len, h), {d, d, d, d},
+                              (len + d) * (h + 2 * d) + M_PI * (h / 2 + d) * (h / 2 + d) / 2};
+     }},
+    {"circle segment (mitres of a line and an arc)",
+     [](const Placing& at, const Draw& u, double sense) {
+         // Chord on y = 0, centre at (0, −k). Moved by d the chord lies on
+         // y = −d and the arc has radius r + d: the segment of that circle
+         // beyond the line at distance k − d from its centre.
+         const double c = u(500, 2000), theta = u(100, 500) / 100.0, d = sense * u(10, 100);
+         const double r = c / std::sin(theta / 2), k = r * std::cos(theta / 2);
+         return ArcOffsetCase{SegmentRing(at, c, theta), {d, d}, SegmentArea(r + d, k - d)};
+     }},
+    {"annulus sector, arcs moved and radial edges kept",
+     [](const Placing& at, const Draw& u, double sense) {
+         // The radial edges pass through the centre, so the moved arcs meet
+         // them on the same radii: again an annulus sector.
+         const double r = u(300, 1000), rr = r + u(400, 1500), theta = u(30, 500) / 100.0;
+         const double d = sense * u(10, 150);
+         return ArcOffsetCase{AnnulusSectorRing(at, r, rr, u(0, 628) / 100, theta),
+                              {0, d, 0, d},
+                              theta / 2 * ((rr + d) * (rr + d) - (r - d) * (r - d))};
+     }},
+};
+
+class ArcOffsetExact : public ::testing::TestWithParam<std::tuple<size_t, unsigned>> {};
+
+TEST_P(ArcOffsetExact, MovedAreaAsTheFormula)
+{
+    const auto [kind, seed] = GetParam();
+    SCOPED_TRACE(kArcOffsetKinds[kind].name);
+    for (double sense : {1.0, -1.0}) {
+        SCOPED_TRACE(sense > 0 ? "outward" : "inward");
+        std::mt19937 rng(seed);
+        const Draw u = [&](int lo, int hi) { return 1.0 * std::uniform_int_distribution<int>(lo, hi)(rng); };
+        const Placing at{u(0, 6283) / 1000, seed % 3 == 0 ? 1e6 : 0.0};
+        const ArcOffsetCase c = kArcOffsetKinds[kind].make(at, u, sense);
+        AcDbPolyline pl, moved;
+        ToPolyline(c.ring, pl);
+        AcArray<double> offsets;
+        for (double d : c.offsets)
+            offsets.append(d);
+        ASSERT_TRUE(CMovePoly::MovePolyClosed(pl, offsets, moved));
+        CGeArea out;
+        ASSERT_TRUE(out.ResignFrom(moved));
+        EXPECT_TRUE(out.CheckLegal(GePrecision::kExactTol));
+        EXPECT_NEAR(c.area, out.GetArea(), GePrecision::kExactTol * (ToArea(c.ring).GetLength() + out.GetLength()));
+        // Arcs stay arcs: as many arc borders as went in.
+        int arcsIn = 0, arcsOut = 0;
+        for (double b : c.ring.bulges)
+            arcsIn += b != 0;
+        for (const CGeBorder& b : out.GetBorders())
+            arcsOut += b.IsArc();
+        EXPECT_EQ(arcsIn, arcsOut);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ArcOffsetExact,
+                         ::testing::Combine(::testing::Range(size_t{0}, std::size(kArcOffsetKinds)),
+                                            ::testing::Range(1u, kArcSeeds + 1)));
 
 } // namespace
