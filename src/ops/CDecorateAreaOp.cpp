@@ -1,6 +1,7 @@
 #include "CDecorateAreaOp.h"
 
 #include "DeAreaSlabCut.h"
+#include "DeEntComId.h"
 
 #include "common/DeBGFun.h"
 #include "common/IsEntOfClass.h"
@@ -28,9 +29,7 @@
 
 namespace {
 
-const CString kOpenUnit = L".\\Gj";
 const CString kPlaceUnit = L".\\DeOp";
-const wchar_t kComIdStamp[] = L"\n FILE:Gj 26/3/2008 15:12";
 const wchar_t kCcxsStamp[] = L"\n FILE:DeOp 5/5/2008 11:26";
 const wchar_t kBreakStamp[] = L"\n FILE:GenCmdDe 23/4/2008 16:31";
 
@@ -40,23 +39,9 @@ CString Elevation(double z) { return vxcommon::SimpleStr(z, 3); }
 
 CDecorateAreaOp::~CDecorateAreaOp() = default;
 
-int CDecorateAreaOp::GetEntComId(const AcDbObjectId& id, int& comId)
-{
-    return DePubFun::Stamped(kComIdStamp, [&]() -> int {
-        TVxAcDbOpenAcTion<CVxAcEntity> open;
-        CVxAcEntity* ent = nullptr;
-        if (open.Open(ent, id, AcDb::kForRead, false, kOpenUnit, __LINE__) != Acad::eOk)
-            return 0;
-        comId = ent->GetComId();
-        return 1;
-    });
-}
+int CDecorateAreaOp::GetEntComId(const AcDbObjectId& id, int& comId) { return DeOp::ReadEntComId(id, comId); }
 
-int CDecorateAreaOp::SetEntComId(const AcDbObjectId& id, int comId)
-{
-    return DePubFun::WithOpen<CVxAcEntity>(id, AcDb::kForWrite, kOpenUnit, 0,
-                                           [&](CVxAcEntity& ent) { return ent.SetComId(comId); });
-}
+int CDecorateAreaOp::SetEntComId(const AcDbObjectId& id, int comId) { return DeOp::WriteEntComId(id, comId); }
 
 int CDecorateAreaOp::ResetBG(const AcDbObjectId& id) { return DePubFun::ResetAreaEntBG(id); }
 

@@ -1,5 +1,7 @@
 #include "CDecorateLineOp.h"
 
+#include "DeEntComId.h"
+
 #include "DeLineSplit.h"
 
 #include "common/DeBGFun.h"
@@ -20,9 +22,7 @@
 
 namespace {
 
-const CString kOpenUnit = L".\\Gj";
 const CString kPlaceUnit = L".\\DeOp";
-const wchar_t kComIdStamp[] = L"\n FILE:Gj 26/3/2008 15:12";
 const wchar_t kCcxsStamp[] = L"\n FILE:DeOp 5/5/2008 15:16";
 constexpr double kMinLength = 1.0;
 constexpr double kBandHalfWidth = 15.0;
@@ -59,23 +59,9 @@ CString BGText(const AcArray<double>& values, int sloped, double offset)
 
 CDecorateLineOp::~CDecorateLineOp() = default;
 
-int CDecorateLineOp::GetEntComId(const AcDbObjectId& id, int& comId)
-{
-    return DePubFun::Stamped(kComIdStamp, [&]() -> int {
-        TVxAcDbOpenAcTion<CVxAcEntity> open;
-        CVxAcEntity* ent = nullptr;
-        if (open.Open(ent, id, AcDb::kForRead, false, kOpenUnit, __LINE__) != Acad::eOk)
-            return 0;
-        comId = ent->GetComId();
-        return 1;
-    });
-}
+int CDecorateLineOp::GetEntComId(const AcDbObjectId& id, int& comId) { return DeOp::ReadEntComId(id, comId); }
 
-int CDecorateLineOp::SetEntComId(const AcDbObjectId& id, int comId)
-{
-    return DePubFun::WithOpen<CVxAcEntity>(id, AcDb::kForWrite, kOpenUnit, 0,
-                                           [&](CVxAcEntity& ent) { return ent.SetComId(comId); });
-}
+int CDecorateLineOp::SetEntComId(const AcDbObjectId& id, int comId) { return DeOp::WriteEntComId(id, comId); }
 
 int CDecorateLineOp::GetBoundary(const AcDbObjectId& id, AcArray<AcGePoint3d>& points, AcArray<double>& bulges)
 {
@@ -161,15 +147,11 @@ int CDecorateLineOp::BreakImp(const AcDbObjectId& id, const AcDbObjectIdArray& b
     CArray<CGeBorder> pieces;
     if (flag == 0)
         CCmdLogic::SplitLine(breakers, id, pieces);
-    CGjOp* op = ZQPubFun::GetGJOpSuitable(id);
 
     if (pieces.GetSize() < 2) {
-        // The finish stays whole under the breaker over it: its one piece's
-        // when the cut found one, else the first breaker.
-        CGeBorder whole = CGeLineOpr::Instance()->CreateBorder(id);
-        whole.SetAttachObj(pieces.GetSize() == 1 ? pieces[0].GetAttachObj() : breakers[0]);
+        // The finish stays whole under the breaker over it.
         AcDbObjectId unused;
-        DePubFun::CreateDeOnBorder(whole, 0, unused, id);
+        DePubFun::CreateDeOnBorder(DeOp::WholeLineUnderSlab(id, pieces, breakers), 0, unused, id);
         return 1;
     }
 
@@ -184,8 +166,6 @@ int CDecorateLineOp::BreakImp(const AcDbObjectId& id, const AcDbObjectIdArray& b
     }
     AcDbObjectIdArray newPieces;
     DeOp::ReplaceLineDeByPieces(id, made, newPieces);
-    if (op && !made.isEmpty())
-        op->UpDateFromDb(made, 3);
     return 1;
 }
 

@@ -84,18 +84,10 @@ int CGenCommandSBTGForShortLineTypeDe::DoOPForObj()
     CArray<CGeBorder> pieces;
     if (!IsSingleGJSBTG() && !m_slabIds.isEmpty())
         CCmdLogic::SplitLine(m_slabIds, o, pieces);
-    CGjOp* op = ZQPubFun::GetGJOpSuitable(o);
-
     if (pieces.GetSize() < 2) {
-        // Re-elevated in place: on the slab over its one piece when it was
-        // cut into one, else the first chosen slab.
-        CGeBorder whole = CGeLineOpr::Instance()->CreateBorder(o);
-        AcDbObjectId slab = m_slabIds.isEmpty() ? AcDbObjectId() : m_slabIds[0];
-        if (pieces.GetSize() == 1)
-            slab = pieces[0].GetAttachObj();
-        whole.SetAttachObj(slab);
+        // Re-elevated in place under the slab over it.
         AcDbObjectId unused;
-        SetPieceDingBGByBan(whole, 0, unused);
+        SetPieceDingBGByBan(DeOp::WholeLineUnderSlab(o, pieces, m_slabIds), 0, unused);
         return 1;
     }
 
@@ -105,12 +97,10 @@ int CGenCommandSBTGForShortLineTypeDe::DoOPForObj()
         if (SetPieceDingBGByBan(piece, 1, clone))
             made.append(clone);
     }
-    // Skirting and wainscot rebuilt, the room's record, and o erased, but
-    // only when pieces stand in its place.
+    // Skirting and wainscot rebuilt, the room's record, o erased and the
+    // pieces updated, but only when pieces stand in its place.
     AcDbObjectIdArray newPieces;
     DeOp::ReplaceLineDeByPieces(o, made, newPieces);
-    if (op && !made.isEmpty())
-        op->UpDateFromDb(made, 3);
     return 1;
 }
 

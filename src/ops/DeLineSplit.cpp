@@ -7,6 +7,9 @@
 #include "qvlogikernel/BGOpr.h"
 #include "qvlogikernel/CCmdLogic.h"
 #include "qvlogikernel/CFjReDe.h"
+#include "qvlogikernel/CGeLineOpr.h"
+#include "qvlogikernel/CGjOp.h"
+#include "qvlogikernel/ZQPubFun.h"
 #include "vxarxbase/VxFunObject.h"
 
 namespace DeOp {
@@ -68,8 +71,21 @@ int ReplaceLineDeByPieces(const AcDbObjectId& cut, const AcDbObjectIdArray& made
             CFjReDe::AppendWallDeToRoom(room, id);
         CFjReDe::RemoveDeFromRoom(room, cut);
     }
+    CGjOp* op = ZQPubFun::GetGJOpSuitable(cut);
     VxFun::ent::Erase(cut, true);
+    if (op)
+        op->UpDateFromDb(made, 3);
     return 1;
+}
+
+CGeBorder WholeLineUnderSlab(const AcDbObjectId& id, const CArray<CGeBorder>& pieces, const AcDbObjectIdArray& slabs)
+{
+    CGeBorder whole = CGeLineOpr::Instance()->CreateBorder(id);
+    if (pieces.GetSize() == 1)
+        whole.SetAttachObj(pieces[0].GetAttachObj());
+    else
+        whole.SetAttachObj(slabs.isEmpty() ? AcDbObjectId() : slabs[0]);
+    return whole;
 }
 
 } // namespace DeOp

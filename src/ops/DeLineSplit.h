@@ -6,6 +6,8 @@
 
 #include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
+#include "mfc/CArray.h"
+#include "vxcadbase/CGeBorder.h"
 
 namespace DeOp {
 
@@ -18,9 +20,16 @@ namespace DeOp {
 //  - the room that listed the cut finish lists the pieces and their new
 //    skirting and wainscot in its place, and no longer the cut finish or
 //    the erased old pieces;
-//  - the cut finish is erased.
+//  - the cut finish is erased and the pieces are updated from the database
+//    by its operation (UpDateFromDb, flags 3).
 // With made empty nothing is changed and the answer is 0 (the finish is
 // never lost for want of pieces); else 1.
 int ReplaceLineDeByPieces(const AcDbObjectId& cut, const AcDbObjectIdArray& made, AcDbObjectIdArray& newPieces);
+
+// The whole line of a finish that stays uncut (fewer than two pieces), with
+// the slab over it as attach object: its one piece's slab when the cut found
+// one (that may be any slab of the list), else the first slab (none for an
+// empty list).
+CGeBorder WholeLineUnderSlab(const AcDbObjectId& id, const CArray<CGeBorder>& pieces, const AcDbObjectIdArray& slabs);
 
 } // namespace DeOp

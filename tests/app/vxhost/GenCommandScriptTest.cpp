@@ -5,6 +5,7 @@
 // and a ceiling under W. The host fails a script whose command leaves an
 // object open or answers unused, so a passing run has put its state back.
 #include "HostTestSupport.h"
+#include "support/TestDrawing.h"
 
 #include "acdb/AcDbDrawingFile.h"
 #include "acdb/AcDbOpen.h"
@@ -38,7 +39,7 @@ protected:
         own = WallDe(db, kX + 500, kX + 2500, true);
         auto* ceiling = new CVxAcCeiling();
         AcDbPolyline outline;
-        Rect(outline, kX + 100, kY - 900, kX + 2900, kY + 3900);
+        vxtest::SetRect(outline, kX + 100, kY - 900, kX + 2900, kY + 3900);
         ceiling->SetBound(outline);
         ceiling->SetComId(1710);
         ceiling->SetFloorId(1);
@@ -47,15 +48,6 @@ protected:
         ASSERT_EQ(Acad::eOk, AcDbDrawingFile::write(db, CString(path("in.json")), error)) << error.ToUtf8();
     }
 
-    static void Rect(AcDbPolyline& pl, double x0, double y0, double x1, double y1)
-    {
-        pl.reset(false, 0);
-        pl.addVertexAt(0, {x0, y0});
-        pl.addVertexAt(1, {x1, y0});
-        pl.addVertexAt(2, {x1, y1});
-        pl.addVertexAt(3, {x0, y1});
-        pl.setClosed(true);
-    }
     static std::string Append(AcDbDatabase& db, AcDbEntity* ent)
     {
         AcDbObjectId id;
@@ -68,7 +60,7 @@ protected:
     static std::string Slab(AcDbDatabase& db, double x0, double top)
     {
         AcDbPolyline outline;
-        Rect(outline, x0, kY - 1000, x0 + 3000, kY + 4000);
+        vxtest::SetRect(outline, x0, kY - 1000, x0 + 3000, kY + 4000);
         auto* ban = new CVxAcBan();
         ban->SetBound(outline);
         ban->SetThickness(120);
