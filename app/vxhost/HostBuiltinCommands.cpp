@@ -5,7 +5,13 @@
 #include "HostSession.h"
 
 #include "acad/AcEdCommandLine.h"
+#include "acad/AcApDocManager.h"
+#include "acad/AcDbDoubleClickEdit.h"
+#include "acad/AcEdGetInput.h"
+#include "acad/AdsResbuf.h"
+#include "acad/adscodes.h"
 #include "acdb/AcDbDatabase.h"
+#include "acdb/AcDbEntity.h"
 #include "acdb/AcDbOpen.h"
 #include "qvlogikernel/CGenCommandManager.h"
 #include "projectdb/ProjectDatabase.h"
@@ -241,11 +247,50 @@ void cmdGenCmd()
         acutPrintf(L"%s: component %s\n", name.GetString(), comId.GetString());
 }
 
+// DBLCLICK: the user double-clicks an entity (the answer is its pick,
+// "handle HEX X,Y"). The host opens it for read, hands it to the
+// double-click editor of its class (or a parent class), and closes it when
+// the editor left it open; the editor must leave the document unlocked.
+void cmdDblClick()
+{
+    ads_name name;
+    ads_point at;
+    if (acedEntSel(L"\nDouble-click an entity: ", name, at) != RTNORM)
+        return;
+    AcDbObjectId id;
+    if (acdbGetObjectId(id, name) != Acad::eOk)
+        return;
+    const int openBefore = acdbOpenObjectCount();
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk)
+        return;
+    auto* editor = AcDbDoubleClickEdit::cast(ent->isA()->queryX(AcDbDoubleClickEdit::desc()));
+    try {
+        if (editor) {
+            editor->startEdit(ent, AcGePoint3d(at[0], at[1], at[2]));
+            editor->finishEdit();
+        }
+    } catch (...) {
+        if (acdbOpenObjectCount() > openBefore)
+            ent->close();
+        throw;
+    }
+    if (acdbOpenObjectCount() > openBefore)
+        ent->close();
+    if (acDocManagerPtr()->lockCount() != 0) {
+        if (HostCommandLine* line = HostCommandLine::active())
+            line->fail(L"the double-click editor left the document locked");
+        acDocManagerPtr()->unlockDocument();
+    }
+}
+
 void cmdQuit()
 {
     if (HostCommandLine* line = HostCommandLine::active())
         line->requestQuit();
 }
+
+const wchar_t kUserActionGroup[] = L"VXHOSTUI";
 
 struct Builtin {
     const wchar_t* name;
@@ -265,6 +310,14 @@ HostBuiltinCommands::HostBuiltinCommands()
     acedRegCmds->removeGroup(HostCommandLine::kHostGroup);
     for (const Builtin& b : kBuiltins)
         acedRegCmds->addCommand(HostCommandLine::kHostGroup, b.name, b.name, ACRX_CMD_MODAL, b.callback);
+    // The user's own actions on the drawing take answers like a module's
+    // commands.
+    acedRegCmds->removeGroup(kUserActionGroup);
+    acedRegCmds->addCommand(kUserActionGroup, L"DBLCLICK", L"DBLCLICK", ACRX_CMD_MODAL, cmdDblClick);
 }
 
-HostBuiltinCommands::~HostBuiltinCommands() { acedRegCmds->removeGroup(HostCommandLine::kHostGroup); }
+HostBuiltinCommands::~HostBuiltinCommands()
+{
+    acedRegCmds->removeGroup(kUserActionGroup);
+    acedRegCmds->removeGroup(HostCommandLine::kHostGroup);
+}

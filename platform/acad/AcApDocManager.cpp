@@ -32,6 +32,7 @@ void AcApDocManager::popResourceHandle()
 
 void AcApDocManager::reset()
 {
+    m_locks = 0;
     if (!m_saved.empty())
         AfxSetResourceHandle(m_saved.front());
     m_saved.clear();

@@ -26,6 +26,16 @@ public:
     void popResourceHandle();
 
     int depth() const { return static_cast<int>(m_saved.size()); }
+
+    // The current document's lock for a write outside a command (an edit
+    // from a double-click): every lock must be matched by one unlock.
+    void lockDocument() { ++m_locks; }
+    void unlockDocument()
+    {
+        if (m_locks > 0)
+            --m_locks;
+    }
+    int lockCount() const { return m_locks; }
     int unbalancedPops() const { return m_unbalancedPops; }
     // Empties the stack, restoring the host's resources (tests).
     void reset();
@@ -33,6 +43,16 @@ public:
 private:
     std::vector<HINSTANCE> m_saved;
     int m_unbalancedPops = 0;
+    int m_locks = 0;
+};
+
+// Holds the current document locked for the scope.
+class AcApDocLockScope {
+public:
+    AcApDocLockScope() { AcApDocManager::instance().lockDocument(); }
+    ~AcApDocLockScope() { AcApDocManager::instance().unlockDocument(); }
+    AcApDocLockScope(const AcApDocLockScope&) = delete;
+    AcApDocLockScope& operator=(const AcApDocLockScope&) = delete;
 };
 
 AcApDocManager* acDocManagerPtr();

@@ -33,6 +33,45 @@ AcRxClass::AcRxClass(const char* name, const char* dxfName, AcRxClass* parent, C
     registry()[m_name] = this;
 }
 
+AcRxObject* AcRxClass::addX(const AcRxClass* protocol, AcRxObject* ext)
+{
+    for (auto& [cls, obj] : m_x)
+        if (cls == protocol) {
+            AcRxObject* old = obj;
+            obj = ext;
+            return old;
+        }
+    m_x.emplace_back(protocol, ext);
+    return nullptr;
+}
+
+AcRxObject* AcRxClass::delX(const AcRxClass* protocol)
+{
+    for (auto it = m_x.begin(); it != m_x.end(); ++it)
+        if (it->first == protocol) {
+            AcRxObject* old = it->second;
+            m_x.erase(it);
+            return old;
+        }
+    return nullptr;
+}
+
+AcRxObject* AcRxClass::getX(const AcRxClass* protocol) const
+{
+    for (const auto& [cls, obj] : m_x)
+        if (cls == protocol)
+            return obj;
+    return nullptr;
+}
+
+AcRxObject* AcRxClass::queryX(const AcRxClass* protocol) const
+{
+    for (const AcRxClass* c = this; c; c = c->m_parent)
+        if (AcRxObject* x = c->getX(protocol))
+            return x;
+    return nullptr;
+}
+
 bool AcRxClass::isDerivedFrom(const AcRxClass* other) const
 {
     for (const AcRxClass* c = this; c; c = c->m_parent)

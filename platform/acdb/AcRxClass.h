@@ -30,11 +30,21 @@ public:
     static AcRxClass* findByDxfName(const std::string& dxfName);
     static std::vector<AcRxClass*> all();
 
+    // Protocol extensions: an object of protocol class attached to this
+    // class (not owned; the attacher keeps it alive until it detaches it).
+    // addX replaces and returns the previous one; delX detaches and returns
+    // it; getX is this class's own; queryX also looks in the parents.
+    AcRxObject* addX(const AcRxClass* protocol, AcRxObject* ext);
+    AcRxObject* delX(const AcRxClass* protocol);
+    AcRxObject* getX(const AcRxClass* protocol) const;
+    AcRxObject* queryX(const AcRxClass* protocol) const;
+
 private:
     std::string m_name;
     std::string m_dxfName;
     AcRxClass* m_parent;
     Constructor m_ctor;
+    std::vector<std::pair<const AcRxClass*, AcRxObject*>> m_x;
 };
 
 // Registers the host's own concrete classes (line, arc, polyline); the

@@ -1,6 +1,7 @@
 #include "DeModule.h"
 
 #include "CDlgGGZS.h"
+#include "CWallDeDoubleClick.h"
 #include "CDlgLiangDe.h"
 #include "CDlgLiangVect.h"
 #include "CDlgPtCreate.h"
@@ -103,6 +104,7 @@ const DeRegistration kDeRegistrations[] = {
     {L"dialogs", &CloseDialogs, &CloseDialogs},
     {L"generic commands", &RegisterGenCommands, &WithdrawGenCommands},
     {L"beam-side question", &InstallBeamSideQuestion, &WithdrawBeamSideQuestion},
+    {L"double-click editor", &RegisterWallDeDoubleClick, &WithdrawWallDeDoubleClick},
     {L"elevation callback", &DePubFun::InstallDingbgFromAttachEnt, &DePubFun::UninstallDingbgFromAttachEnt},
 };
 

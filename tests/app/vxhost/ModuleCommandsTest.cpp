@@ -272,6 +272,46 @@ TEST_F(ModuleCommandsTest, ExteriorWallFinishesNeedTheOuterWallOutline)
     EXPECT_GT(Of<CVxAcWallDerocate>().size(), 0u) << r.out;
 }
 
+// The double-click editor of a dry-hung wall finish: the finish laid 100
+// inside the east wall's inner face (x 9800, running south) moves away from
+// its wall by the change of its length and back; a click away from its
+// offset part, a length that is no whole number above 0 and a wall (no
+// editor) change nothing. The host fails the script when the editor leaves
+// the document locked or the entity open.
+TEST_F(ModuleCommandsTest, DoubleClickEditsTheDryHangLength)
+{
+    struct Step {
+        const char* dblclick; // the answers after DBLCLICK
+        double x;             // the finish's line afterwards
+        int length;
+    };
+    const Step steps[] = {
+        {"handle 26 9800,2000\ndialog 30101 30103=150 ok\n", 9750, 150},
+        {"handle 26 9000,2000\n", 9750, 150}, // away from the offset part: no dialog
+        {"handle 26 9750,2000\ndialog 30101 30103=abc ok 30103=0 ok 30103=100 ok\n", 9800, 100},
+        {"handle 26 9800,2000\ndialog 30101 ok\n", 9800, 100}, // the same value: only refitted
+        {"handle 26 9800,2000\ndialog 30101 cancel\n", 9800, 100},
+        {"handle 3 9900,2000\n", 9800, 100}, // a wall has no double-click editor
+    };
+    std::string script = "STOREY 1\nSETCOM 1704\nVX_ZS_LAYWALLDE_OFFSET\nhandle 3 9900,2000\nint 100\ncancel\n";
+    for (const Step& step : steps) {
+        script += std::string("DBLCLICK ") + step.dblclick;
+        SCOPED_TRACE(script);
+        const auto r = Run(script);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        const auto des = Of<CVxAcWallDerocate>();
+        ASSERT_EQ(des.size(), 1u);
+        CVxAcWallDerocate* de = nullptr;
+        ASSERT_EQ(acdbOpenObject(de, des[0], AcDb::kForRead), Acad::eOk);
+        const CGeBorder line = de->GetBorder();
+        const int length = de->GetOffsetWall();
+        de->close();
+        EXPECT_NEAR(line.GetBeginPt().x, step.x, 1e-6);
+        EXPECT_NEAR(line.GetEndPt().x, step.x, 1e-6);
+        EXPECT_EQ(length, step.length);
+    }
+}
+
 // The repair takes 1 or 2 only: any other number is asked again.
 TEST_F(ModuleCommandsTest, RepairAsksAgainUntilOneOrTwo)
 {
