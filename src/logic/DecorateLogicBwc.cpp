@@ -220,6 +220,24 @@ void TrimNewBwcs(CDecorateLogic& logic, const AcArray<AcDbObjectId>& ids)
     }
 }
 
+// A layer on each piece (as it stands), the existing layers they repeat
+// erased, then the new layers' corners trimmed; the new ids appended to
+// ids. The layers made go again if a step throws.
+void LayBwcsOnPieces(CDecorateLogic& logic, int comId, const CArray<CGeBorder>& pieces, AcArray<AcDbObjectId>& ids)
+{
+    CEraseEnt made;
+    for (int i = 0; i < pieces.GetSize(); ++i) {
+        AcDbObjectId id;
+        if (logic.CreateBwcEnt(comId, pieces[i], id))
+            made.Append(id);
+    }
+    AcArray<AcDbObjectId> fresh = made.GetIds();
+    logic.RemoveSameLineDe(kBwcKind, fresh, 1, 2);
+    TrimNewBwcs(logic, fresh);
+    made.Release();
+    ids.append(fresh);
+}
+
 } // namespace
 
 // ---- builders ----------------------------------------------------------------------------
@@ -244,7 +262,7 @@ int CDecorateLogic::CreateOuterBwc(AcArray<AcDbObjectId>& ids)
     RefreshBwcRelation(db, pieces, 0);
     JoinBordersWithSameAttach(db, pieces);
 
-    CEraseEnt made;
+    CArray<CGeBorder> hosted;
     for (int i = 0; i < pieces.GetSize(); ++i) {
         CGeBorder piece = pieces[i];
         if (piece.GetAttachObj().isNull())
@@ -256,15 +274,9 @@ int CDecorateLogic::CreateOuterBwc(AcArray<AcDbObjectId>& ids)
         if (surfaceClass == 3)
             continue;
         OrientBorderToHost(piece);
-        AcDbObjectId id;
-        if (CreateBwcEnt(comId, piece, id))
-            made.Append(id);
+        hosted.Add(piece);
     }
-    AcArray<AcDbObjectId> fresh = made.GetIds();
-    RemoveSameLineDe(kBwcKind, fresh, 1, 2);
-    TrimNewBwcs(*this, fresh);
-    made.Release();
-    ids.append(fresh);
+    LayBwcsOnPieces(*this, comId, hosted, ids);
     return 1;
 }
 
@@ -284,18 +296,7 @@ int CDecorateLogic::CreateBwcAlongPoly(AcDbObjectId polyline, AcArray<AcDbObject
     RefreshBwcRelation(db, pieces, 0);
     JoinBordersWithSameAttach(db, pieces);
     OrientBorderRun(pieces);
-
-    CEraseEnt made;
-    for (int i = 0; i < pieces.GetSize(); ++i) {
-        AcDbObjectId id;
-        if (CreateBwcEnt(comId, pieces[i], id))
-            made.Append(id);
-    }
-    AcArray<AcDbObjectId> fresh = made.GetIds();
-    RemoveSameLineDe(kBwcKind, fresh, 1, 2);
-    TrimNewBwcs(*this, fresh);
-    made.Release();
-    ids.append(fresh);
+    LayBwcsOnPieces(*this, comId, pieces, ids);
     return 1;
 }
 

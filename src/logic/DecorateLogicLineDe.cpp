@@ -65,8 +65,6 @@ bool IsComOfKind(LineDeKind kind, int comType)
     switch (kind) {
     case LineDeKind::WallDe:
         return comType >= kDeComTiJiao && comType <= kDeComQiangQun;
-    case LineDeKind::PlainWallDe:
-        return comType == kDeComWallDe || comType == kDeComOutWallDe;
     case LineDeKind::PoleDe:
         return comType == kDeComPoleDe;
     case LineDeKind::Bwc:
@@ -79,25 +77,10 @@ bool IsComOfKind(LineDeKind kind, int comType)
 
 void PrintWrongComKind(LineDeKind kind, int comId)
 {
-    const wchar_t* what = L"墙装饰";
-    switch (kind) {
-    case LineDeKind::WallDe:
-        what = L"墙装饰";
-        break;
-    case LineDeKind::PlainWallDe:
-        what = L"墙面或外墙面装饰";
-        break;
-    case LineDeKind::PoleDe:
-        what = L"柱装饰";
-        break;
-    case LineDeKind::Bwc:
-        what = L"保温层";
-        break;
-    case LineDeKind::AlongLine:
-        what = L"墙装饰或柱装饰";
-        break;
-    }
-    acutPrintf(L"\n当前构件\"%s\"不是%s构件，未生成。", CZQComponentManager::GetComName(comId).GetString(), what);
+    // What the builder makes, as the message names it, by LineDeKind.
+    static const wchar_t* const kWhat[] = {L"墙装饰", L"柱装饰", L"保温层", L"墙装饰或柱装饰"};
+    acutPrintf(L"\n当前构件\"%s\"不是%s构件，未生成。", CZQComponentManager::GetComName(comId).GetString(),
+               kWhat[static_cast<int>(kind)]);
 }
 
 AcArray<int> WallDeDupTypes()

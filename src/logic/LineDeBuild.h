@@ -15,7 +15,6 @@ namespace DeLogic {
 // The finishes a builder makes, by the component types that fit it.
 enum class LineDeKind {
     WallDe,      // 703 to 706: any wall-finish component
-    PlainWallDe, // 704, 705: wall and exterior wall finishes
     PoleDe,      // 707
     Bwc,         // 712
     AlongLine,   // 703 to 707: the drawn-line road sorts them itself

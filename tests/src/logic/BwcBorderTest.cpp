@@ -22,25 +22,6 @@ protected:
         wall = Wall({0, 0, 0}, {6000, 0, 0});
         layer = Layer({3000, 120, 0}, {0, 120, 0});
     }
-    AcDbObjectId Layer(AcGePoint3d p, AcGePoint3d q)
-    {
-        auto* bwc = new CVxAcBwc();
-        bwc->setStartPoint(p);
-        bwc->setEndPoint(q);
-        bwc->setWidth(50);
-        bwc->SetComId(712);
-        bwc->SetFloorId(1);
-        bwc->InitOtherValue();
-        return Append(bwc);
-    }
-    template <class Fn>
-    static void Change(const AcDbObjectId& id, Fn write)
-    {
-        CVxAcBwc* bwc = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(bwc, id, AcDb::kForWrite));
-        write(*bwc);
-        bwc->close();
-    }
     CGeBorder Face() const
     {
         CGeBorder b({6000, 120, 0}, {0, 120, 0});

@@ -48,28 +48,6 @@ protected:
             return std::array<int, 2>{bwc.GetTrimStart(), bwc.GetTrimEnd()};
         });
     }
-    // A layer on the line p-q, 50 wide, its outer edge reset (untrimmed).
-    AcDbObjectId Layer(AcGePoint3d p, AcGePoint3d q, double bulge = 0.0)
-    {
-        auto* bwc = new CVxAcBwc();
-        bwc->setStartPoint(p);
-        bwc->setEndPoint(q);
-        bwc->SetBulge(bulge);
-        bwc->setWidth(50);
-        bwc->SetComId(712);
-        bwc->SetFloorId(1);
-        bwc->InitOtherValue();
-        return Append(bwc);
-    }
-    // write done on the layer, opened for write and closed again.
-    template <class Fn>
-    static void Change(const AcDbObjectId& id, Fn write)
-    {
-        CVxAcBwc* bwc = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(bwc, id, AcDb::kForWrite));
-        write(*bwc);
-        bwc->close();
-    }
     // A door (1601) on the rectangle.
     AcDbObjectId Door(double x0, double y0, double x1, double y1)
     {

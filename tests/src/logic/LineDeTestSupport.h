@@ -104,6 +104,30 @@ protected:
         return pl;
     }
 
+    // An insulation layer (712) on the line p-q, 50 wide, its outer edge
+    // reset (untrimmed).
+    AcDbObjectId Layer(AcGePoint3d p, AcGePoint3d q, double bulge = 0.0)
+    {
+        auto* bwc = new CVxAcBwc();
+        bwc->setStartPoint(p);
+        bwc->setEndPoint(q);
+        bwc->SetBulge(bulge);
+        bwc->setWidth(50);
+        bwc->SetComId(712);
+        bwc->SetFloorId(1);
+        bwc->InitOtherValue();
+        return Append(bwc);
+    }
+    // write done on the layer, opened for write and closed again.
+    template <class Fn>
+    static void Change(const AcDbObjectId& id, Fn write)
+    {
+        CVxAcBwc* bwc = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(bwc, id, AcDb::kForWrite));
+        write(*bwc);
+        bwc->close();
+    }
+
     // The line of a line finish (begin, end, bulge).
     static CGeBorder LineOf(const AcDbObjectId& id)
     {

@@ -42,6 +42,12 @@ protected:
         return len;
     }
 
+    static void ExpectPieceEnds(const CGeBorder& p, AcGePoint3d b, AcGePoint3d e)
+    {
+        EXPECT_TRUE(Near(p.GetBeginPt(), b, 1e-6)) << p.GetBeginPt().x << "," << p.GetBeginPt().y;
+        EXPECT_TRUE(Near(p.GetEndPt(), e, 1e-6)) << p.GetEndPt().x << "," << p.GetEndPt().y;
+    }
+
     AcDbObjectId bottom, right, top, left, pole;
 };
 
@@ -86,6 +92,41 @@ TEST_F(OuterDeTest, GroupsWithoutAFittingComponentGetNone)
     EXPECT_EQ(0, ids.length());
     EXPECT_GE(AcEdCommandLineLog::instance().textAsCString().Find(L"未生成"), 0);
     EXPECT_EQ(0, WallDes().length());
+}
+
+TEST_F(OuterDeTest, MovedCornerPiecesMeetWhateverTheirOrder)
+{
+    // An outer corner: the pieces meet at (1000, 0); moved 50 out they no
+    // longer touch, and each must be lengthened to (1050, -50).
+    const CGeBorder across({0, 0, 0}, {1000, 0, 0}), up({1000, 0, 0}, {1000, 1000, 0});
+    for (bool acrossFirst : {true, false}) {
+        SCOPED_TRACE(acrossFirst);
+        CArray<CGeBorder> pieces;
+        pieces.Add(acrossFirst ? across : up);
+        pieces.Add(acrossFirst ? up : across);
+        CArray<CGeBorder> shifted = pieces;
+        for (int i = 0; i < 2; ++i)
+            shifted[i].Move(pieces[i].IsEqual(across) ? AcGeVector3d(0, -50, 0) : AcGeVector3d(50, 0, 0));
+        AcArray<int> first, second;
+        first.append(1);
+        second.append(0);
+        // The first piece trims itself and its neighbour; the second pass
+        // finds its end already at the crossing.
+        Logic().TrimCornerBorders(pieces, shifted, 0, first);
+        Logic().TrimCornerBorders(pieces, shifted, 1, second);
+        const int a = acrossFirst ? 0 : 1, u = 1 - a;
+        ExpectPieceEnds(shifted[a], {0, -50, 0}, {1050, -50, 0});
+        ExpectPieceEnds(shifted[u], {1050, -50, 0}, {1050, 1000, 0});
+    }
+    // An index outside the lists, or a neighbour outside them: nothing.
+    CArray<CGeBorder> pieces, shifted;
+    pieces.Add(across);
+    shifted.Add(across);
+    AcArray<int> bad;
+    bad.append(5);
+    Logic().TrimCornerBorders(pieces, shifted, 3, bad);
+    Logic().TrimCornerBorders(pieces, shifted, 0, bad);
+    EXPECT_TRUE(shifted[0].IsEqual(across, 1e-9, false));
 }
 
 } // namespace
