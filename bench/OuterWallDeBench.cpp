@@ -8,8 +8,8 @@
 // keeps it: one line per outer wall along its outer face, on the outline
 // layer, the corner lines carried to the corners. Square columns of type
 // 201 stand on the corners and on some joints, so the closed loop is
-// completed through them. Each timed pass lays the whole exterior and
-// replaces the finishes of the pass before (the duplicate removal).
+// completed through them. The pass lays the whole exterior and is timed
+// once per size on the fresh drawing (see g_passes).
 //
 // After Google Benchmark's own table the program prints, per tenfold step,
 //   growth exterior N: X       (CPU time at N outer walls / at N/10)
@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -47,6 +48,12 @@ const int kSizes[] = {100, 1000, 10000};
 const std::map<int, int> kRoomsOf = {{100, 53}, {1000, 499}, {10000, 4999}};
 const char* const kDefaultMinTime = "--benchmark_min_time=1";
 constexpr int kOuterCom = 1705;
+// One pass per size, on the fresh drawing: a later pass replaces the
+// finishes of the one before, which stay in the drawing as erased objects,
+// so repeated passes would measure a heavier drawing each time. Run with
+// --passes=3 to time the replacing passes as well (then every size runs
+// three).
+int g_passes = 1;
 
 // The exterior wall finish of the benchmark project.
 const wchar_t* const kOuterDeSql = LR"SQL(
@@ -203,10 +210,20 @@ void PrintSummary()
 
 int main(int argc, char** argv)
 {
-    if (!vxbench::InitializeBenchmarks(argc, argv, kDefaultMinTime))
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string(argv[i]).rfind("--passes=", 0) == 0)
+            g_passes = std::max(1, std::atoi(argv[i] + 9));
+        else
+            args.push_back(argv[i]);
+    }
+    if (!vxbench::InitializeBenchmarks(static_cast<int>(args.size()), args.data(), kDefaultMinTime))
         return 1;
     for (const int n : kSizes)
-        benchmark::RegisterBenchmark("CreateOuterWallDe", BM_CreateOuterWallDe)->Arg(n)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("CreateOuterWallDe", BM_CreateOuterWallDe)
+            ->Arg(n)
+            ->Iterations(g_passes)
+            ->Unit(benchmark::kMillisecond);
     vxbench::GrowthReporter<SizeResult> reporter(g_results);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary();
