@@ -45,8 +45,6 @@ constexpr double kParallelAngle = 0.08726646259971647;
 // A stored outer edge whose ends lie closer than this is rebuilt.
 constexpr double kDegenerateEdge = 1.0;
 
-AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
-
 // The right-hand normal of a border at its middle: the direction there
 // turned a quarter turn clockwise.
 AcGeVector3d RightNormal(const CGeBorder& b)
@@ -248,7 +246,7 @@ int CDecorateLogic::CreateOuterBwc(AcArray<AcDbObjectId>& ids)
     const int comId = DeLogic::CurrentLineDeCom(DeLogic::LineDeKind::Bwc, comType);
     if (!comId)
         return 0;
-    AcDbDatabase* db = WorkingDb();
+    AcDbDatabase* db = DeLogic::WorkingDb();
     AcDbObjectIdArray walls;
     ZQPubFun::GetObjsOfKey(db, CVxAcWall::desc(), walls);
     ZQPubFun::RemoveEntNotLevelShowed(walls);
@@ -292,7 +290,7 @@ int CDecorateLogic::CreateBwcAlongPoly(AcDbObjectId polyline, AcArray<AcDbObject
     CollectComponentBorders(borders, 0, 1, pieces);
     for (int i = 0; i < pieces.GetSize(); ++i)
         pieces[i].SetAttachObj(AcDbObjectId());
-    AcDbDatabase* db = WorkingDb();
+    AcDbDatabase* db = DeLogic::WorkingDb();
     RefreshBwcRelation(db, pieces, 0);
     JoinBordersWithSameAttach(db, pieces);
     OrientBorderRun(pieces);

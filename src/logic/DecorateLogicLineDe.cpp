@@ -41,11 +41,11 @@ namespace {
 // A drawn line finds its host within this distance of its middle.
 constexpr double kHostSearchRadius = 30.0;
 
-AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
-
 } // namespace
 
 namespace DeLogic {
+
+AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
 
 int CurrentLineDeCom(LineDeKind kind, int& comType)
 {
@@ -114,6 +114,7 @@ CArray<CGeBorder> OuterOutlineBorders(AcDbDatabase* db)
 } // namespace DeLogic
 
 using DeLogic::LineDeKind;
+using DeLogic::WorkingDb;
 
 // ---- one wall finish on a picked border ------------------------------------------
 

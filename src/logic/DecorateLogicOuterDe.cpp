@@ -51,8 +51,6 @@ constexpr double kCornerParallelTol = 1.0;
 // Crossing of an outline border with a column's bound.
 constexpr double kPoleCrossTol = 1.0;
 
-AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
-
 // A group's component, 0 when it has none or it makes no wall finish (the
 // message says so once).
 int GroupCom(int comId)
@@ -83,7 +81,7 @@ int CDecorateLogic::CreateOuterWallDe(int cls0Com, int cls1Com, int otherCom, in
                                       AcArray<AcDbObjectId>& ids)
 {
     const int coms[3] = {GroupCom(cls0Com), GroupCom(cls1Com), GroupCom(otherCom)};
-    AcDbDatabase* db = WorkingDb();
+    AcDbDatabase* db = DeLogic::WorkingDb();
     CArray<CGeBorder> outline = DeLogic::OuterOutlineBorders(db);
 
     // The closed loops, and what is left of the outline: the open runs.
@@ -196,7 +194,7 @@ int CDecorateLogic::CloseOuterWallOutline(const CArray<CGeBorder>& outline, CArr
     // The columns of types 201 and 203 on shown storeys, with the edges of
     // their bounds; each crossed column adds its edges once.
     AcDbObjectIdArray poles;
-    ZQPubFun::GetObjsOfKey(WorkingDb(), CRegistOpSingle::EOpSingle_Pole, poles);
+    ZQPubFun::GetObjsOfKey(DeLogic::WorkingDb(), CRegistOpSingle::EOpSingle_Pole, poles);
     ZQPubFun::RemoveEntNotLevelShowed(poles);
     std::vector<AcDbPolyline*> bounds;
     std::vector<CArray<CGeBorder>> edges;

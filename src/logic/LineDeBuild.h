@@ -30,6 +30,8 @@ void PrintWrongComKind(LineDeKind kind, int comId);
 int CurrentLineDeCom(LineDeKind kind, int& comType);
 // Duplicate keys of wall finishes, in the order they are checked: 705, 704.
 AcArray<int> WallDeDupTypes();
+// The host's working drawing, where the builders make their finishes.
+AcDbDatabase* WorkingDb();
 // The borders of the outer-wall outline of db on shown storeys: the wall
 // model's outline entities (lines, arcs, polylines) and the outline
 // entities of the suite (CVxAcWQWBX), one border per segment, each
