@@ -223,17 +223,13 @@ void TrimNewBwcs(CDecorateLogic& logic, const AcArray<AcDbObjectId>& ids)
 // ids. The layers made go again if a step throws.
 void LayBwcsOnPieces(CDecorateLogic& logic, int comId, const CArray<CGeBorder>& pieces, AcArray<AcDbObjectId>& ids)
 {
-    CEraseEnt made;
-    for (int i = 0; i < pieces.GetSize(); ++i) {
-        AcDbObjectId id;
-        if (logic.CreateBwcEnt(comId, pieces[i], id))
-            made.Append(id);
-    }
-    AcArray<AcDbObjectId> fresh = made.GetIds();
-    logic.RemoveSameLineDe(kBwcKind, fresh, 1, 2);
-    TrimNewBwcs(logic, fresh);
-    made.Release();
-    ids.append(fresh);
+    DeLogic::MakeOnPieces(
+        pieces, [&](const CGeBorder& piece, AcDbObjectId& id) { return logic.CreateBwcEnt(comId, piece, id); },
+        [&](AcArray<AcDbObjectId>& fresh) {
+            logic.RemoveSameLineDe(kBwcKind, fresh, 1, 2);
+            TrimNewBwcs(logic, fresh);
+        },
+        ids);
 }
 
 } // namespace

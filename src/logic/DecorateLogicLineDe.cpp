@@ -165,16 +165,9 @@ int CDecorateLogic::CreateWallDeAlongPoly(const AcDbPolyline& polyline, AcArray<
     JoinBordersWithSameAttach(db, pieces);
     OrientBorderRun(pieces);
 
-    CEraseEnt made;
-    for (int i = 0; i < pieces.GetSize(); ++i) {
-        AcDbObjectId id;
-        if (CreateWallDeEnt(comId, pieces[i], id))
-            made.Append(id);
-    }
-    AcArray<AcDbObjectId> fresh = made.GetIds();
-    RemoveSameDeOfComType(DeLogic::WallDeDupTypes(), fresh, 1, 2);
-    made.Release();
-    ids.append(fresh);
+    DeLogic::MakeOnPieces(
+        pieces, [&](const CGeBorder& piece, AcDbObjectId& id) { return CreateWallDeEnt(comId, piece, id); },
+        [&](AcArray<AcDbObjectId>& fresh) { RemoveSameDeOfComType(DeLogic::WallDeDupTypes(), fresh, 1, 2); }, ids);
     return 1;
 }
 
@@ -198,16 +191,9 @@ int CDecorateLogic::CreatePoleDeAlongPoly(AcDbObjectId entity, AcArray<AcDbObjec
     }
     OrientBorderRun(borders);
 
-    CEraseEnt made;
-    for (int i = 0; i < borders.GetSize(); ++i) {
-        AcDbObjectId id;
-        if (CreatePoleDeEnt(comId, borders[i], id))
-            made.Append(id);
-    }
-    AcArray<AcDbObjectId> fresh = made.GetIds();
-    RemoveSameLineDe(CRegistOpSingle::EOpSingle_PoleDe, fresh, 1, 2);
-    made.Release();
-    ids.append(fresh);
+    DeLogic::MakeOnPieces(
+        borders, [&](const CGeBorder& border, AcDbObjectId& id) { return CreatePoleDeEnt(comId, border, id); },
+        [&](AcArray<AcDbObjectId>& fresh) { RemoveSameLineDe(CRegistOpSingle::EOpSingle_PoleDe, fresh, 1, 2); }, ids);
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "acdb/AcArray.h"
 #include "acdb/AcDbObjectId.h"
 #include "mfc/CArray.h"
+#include "qvlogikernel/CEraseEnt.h"
 #include "vxcadbase/CGeBorder.h"
 
 class AcDbDatabase;
@@ -37,5 +38,24 @@ AcDbDatabase* WorkingDb();
 // entities of the suite (CVxAcWQWBX), one border per segment, each
 // attached to its entity, in entity order. Null segments are left out.
 CArray<CGeBorder> OuterOutlineBorders(AcDbDatabase* db);
+
+// A finish on each piece by make (true when made), then removeRepeated on
+// the new ids (it erases the existing finishes they repeat); the new ids
+// are appended to ids. The finishes made go again if a step throws.
+template <class Make, class RemoveRepeated>
+void MakeOnPieces(const CArray<CGeBorder>& pieces, Make make, RemoveRepeated removeRepeated,
+                  AcArray<AcDbObjectId>& ids)
+{
+    CEraseEnt made;
+    for (int i = 0; i < pieces.GetSize(); ++i) {
+        AcDbObjectId id;
+        if (make(pieces[i], id))
+            made.Append(id);
+    }
+    AcArray<AcDbObjectId> fresh = made.GetIds();
+    removeRepeated(fresh);
+    made.Release();
+    ids.append(fresh);
+}
 
 } // namespace DeLogic
