@@ -96,6 +96,10 @@ public:
     // The sub-entity slab holes among related that touch the floor. Always 1.
     static int GetSubBanHolesIn(const AcDbObjectId& area, const AcArray<AcDbObjectId>& related,
                                 AcArray<AcDbObjectId>& holes);
+    // The slab holes of ids kept by FilterBanHoles(ids, flag) that touch the
+    // area finish, in holes (replaced). Always 1.
+    static int HolesTouching(const AcDbObjectId& area, const AcArray<AcDbObjectId>& ids, int flag,
+                             AcArray<AcDbObjectId>& holes);
     // Appends the slab holes of ids whose sub-entity flag differs from flag.
     static void FilterBanHoles(const AcArray<AcDbObjectId>& ids, int flag, AcArray<AcDbObjectId>& out);
     // 1 when plane is parallel to both slab planes (vector tolerance 1e-4)

@@ -244,21 +244,22 @@ int CTransportPropForAreaTypeDe::GetBanHolesAtPlane(const AcDbObjectId& area, co
         found.append(slabHoles);
     }
     DePubFun::RemoveRepeatIds(found);
-    AcArray<AcDbObjectId> placed;
-    FilterBanHoles(found, 1, placed);
-    AcDbObjectIdArray inside;
-    ZQPubFun::GetObjIn(area, placed, inside);
-    holes = inside;
-    return 1;
+    return HolesTouching(area, found, 1, holes);
 }
 
 int CTransportPropForAreaTypeDe::GetSubBanHolesIn(const AcDbObjectId& area, const AcArray<AcDbObjectId>& related,
                                                   AcArray<AcDbObjectId>& holes)
 {
-    AcArray<AcDbObjectId> sub;
-    FilterBanHoles(related, 0, sub);
+    return HolesTouching(area, related, 0, holes);
+}
+
+int CTransportPropForAreaTypeDe::HolesTouching(const AcDbObjectId& area, const AcArray<AcDbObjectId>& ids, int flag,
+                                               AcArray<AcDbObjectId>& holes)
+{
+    AcArray<AcDbObjectId> kept;
+    FilterBanHoles(ids, flag, kept);
     AcDbObjectIdArray inside;
-    ZQPubFun::GetObjIn(area, sub, inside);
+    ZQPubFun::GetObjIn(area, kept, inside);
     holes = inside;
     return 1;
 }
