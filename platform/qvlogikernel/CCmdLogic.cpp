@@ -1,13 +1,19 @@
 #include "CCmdLogic.h"
 
 #include "BGOpr.h"
+#include "CGenCommandManager.h"
 #include "CGjOp.h"
+#include "CGjSelBase.h"
+#include "CRegistOpSingle.h"
 #include "VxFunGeo.h"
 #include "VxKernelOpen.h"
 #include "ZQPubFun.h"
 
 #include "acdb/AcDbDatabase.h"
 #include "acdb/AcDbPolyline.h"
+#include "acad/AcEdGetInput.h"
+#include "acad/AcEdCommandLine.h"
+#include "acad/adscodes.h"
 #include "vxacentbase/CVxAcLineEnt.h"
 #include "vxacentdata/OdBGData.h"
 #include "vxcadbase/CGeArea.h"
@@ -49,6 +55,109 @@ int CCmdLogic::UpdateRelation(AcDbDatabase* db, const AcArray<AcDbObjectId>& ids
 }
 
 int CCmdLogic::RefreshPos() { return 1; }
+
+int CCmdLogic::DoGJOP_ViewBG(const AcArray<int>& kinds, int mode, const AcArray<AcDbObjectId>& ids)
+{
+    AcArray<CGjOp*> ops;
+    if (CRegistOpSingle::GetMe(kinds, ops) == 0)
+        return 0;
+
+    // The components: the user's selection, or the listed ones of the kinds.
+    AcDbObjectIdArray objs;
+    if (ids.isEmpty()) {
+        CGjSelBase sel;
+        sel.SetGjOp(ops);
+        sel.SetSelPromp(L"\n 请选择要查看标高的构件:");
+        if (sel.DoUserMultiSel() != RTNORM)
+            return 0;
+        for (const AcDbObjectId& id : sel.GetSelIds())
+            if (!objs.contains(id))
+                objs.append(id);
+    } else {
+        for (const AcDbObjectId& id : ids) {
+            if (id.isNull() || id.isErased() || objs.contains(id))
+                continue;
+            for (CGjOp* op : ops)
+                if (op->IsMyEntity(id)) {
+                    objs.append(id);
+                    break;
+                }
+        }
+    }
+    if (objs.isEmpty())
+        return 0;
+
+    // The first component's parameters, read by its elevation command object
+    // with an empty context (the values as they stand).
+    CGenCommandManager* manager = CGenCommandManager::Instance();
+    auto* reader = dynamic_cast<CGenCommandGDTZ*>(manager->GetSuitableCommand(CMD_NAME::GJOP_GDTZ, objs[0]));
+    if (!reader) {
+        acutPrintf(L"\n 所选构件不能编辑标高。");
+        return 0;
+    }
+    CGenCommandContext readContext;
+    reader->SetContext(&readContext);
+    reader->SetCurObjId(objs[0]);
+    reader->DoFirstOP();
+    CStringArray names;
+    names.Copy(reader->GetParamNames());
+    AcArray<double> values = reader->GetParamValues();
+    const int byProp = reader->GetByProp();
+    reader->SetContext(nullptr);
+    reader->SetCurObjId(AcDbObjectId());
+    if (values.isEmpty()) {
+        acutPrintf(L"\n 所选构件没有标高参数。");
+        return 0;
+    }
+    for (int i = 0; i < values.length(); ++i)
+        acutPrintf(L"\n%s: %.3f%s", names.GetAt(i).GetString(), values[i], byProp ? L" (按属性)" : L"");
+    if (mode != 1)
+        return 1;
+
+    // The edit: each value asked in turn.
+    bool changed = false;
+    bool reset = false;
+    for (int i = 0; i < values.length() && !reset; ++i) {
+        CString prompt;
+        prompt.Format(L"\n%s <%.3f> 或 [按属性(R)]:", names.GetAt(i).GetString(), values[i]);
+        acedInitGet(0, L"R");
+        ads_real value = values[i];
+        switch (acedGetReal(prompt.GetString(), &value)) {
+        case RTNORM:
+            if (value != values[i]) {
+                values[i] = value;
+                changed = true;
+            }
+            break;
+        case RTNONE:
+            break;
+        case RTKWORD:
+            reset = true;
+            break;
+        default:
+            return 0; // Esc: nothing written
+        }
+    }
+    if (!changed && !reset)
+        return 1;
+
+    CGenCommandContext context;
+    if (reset) {
+        context.SetValue(CMD_PARAM::PARAM_BGBYPROP, L"1");
+    } else {
+        CString text;
+        for (int i = 0; i < values.length(); ++i) {
+            CString one;
+            one.Format(L"%.17g", values[i]);
+            if (i)
+                text += L" ";
+            text += one;
+        }
+        context.SetValue(CMD_PARAM::PARAM_BGVALUES, text);
+        context.SetValue(CMD_PARAM::PARAM_BGBYPROP, L"0");
+    }
+    return manager->Run(CMD_NAME::GJOP_GDTZ, objs, context) == objs.length() ? 1 : 0;
+}
 
 namespace {
 

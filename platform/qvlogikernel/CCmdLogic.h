@@ -31,6 +31,19 @@ public:
     // Always 1: a headless host has nothing to redraw.
     int RefreshPos();
 
+    // The elevation view of components of the operation kinds (CRegistOpSingle
+    // kinds). With an empty id list the user selects them (only entities of
+    // those kinds are kept); otherwise the listed ones of those kinds are
+    // taken. The elevation parameters of the first one (as the elevation-
+    // editing generic command CMD_NAME::GJOP_GDTZ reads them) are printed.
+    // Mode 0 only shows them. Mode 1 asks for each value in turn (Enter keeps
+    // it; the keyword R makes the elevations follow component and host
+    // again) and runs GJOP_GDTZ over every chosen component with the edits.
+    // Esc at any prompt ends with nothing changed. 1 when the view was shown
+    // and, in mode 1, every component took the edit (or nothing was edited);
+    // 0 otherwise (nothing chosen, Esc, no command object).
+    int DoGJOP_ViewBG(const AcArray<int>& kinds, int mode, const AcArray<AcDbObjectId>& ids);
+
     // Cuts the line of the line entity id (its border, straight or arc)
     // where the slab over it changes among slabs. Each piece carries its
     // slab as attach object: the first slab of the list whose outline holds

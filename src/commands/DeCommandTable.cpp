@@ -61,13 +61,13 @@ const DeCommandRow kDeCommandTable[kDeCommandCount] = {
     {L"VX_ZS_DRAWTP_FREE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawTpFree(); }}, // 44 ZsDrawTpFree
     {L"VX_ZS_DRAWTP_RECT", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawTpRect(); }}, // 45 ZsDrawTpRect
     {L"VX_ZS_DRAWTP_BAN", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawTpBan(); }}, // 46 ZsDrawTpBan
-    {L"VX_ZS_LEANTP_PT", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 47 ZsLeanTpPt
+    {L"VX_ZS_LEANTP_PT", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsLeanTpPt(); }}, // 47 ZsLeanTpPt
     {L"VX_ZS_LEANTP_BASELINE", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsLeanTpBaseLine(); }}, // 48 ZsLeanTpBaseLine
     {L"VX_ZS_DRAWWM_PT", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawWmPt(); }}, // 49 ZsDrawWmPt
     {L"VX_ZS_DRAWWM_FREE", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawWmFree(); }}, // 50 ZsDrawWmFree
     {L"VX_ZS_DRAWWM_RECT", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawWmRect(); }}, // 51 ZsDrawWmRect
     {L"VX_ZS_DRAWWM_BAN", nullptr, DeCommandRow::kGuarded, true, [](CDerocateCmd& c) { c.ZsDrawWmBan(); }}, // 52 ZsDrawWmBan
-    {L"VX_ZS_LEANWM_PT", nullptr, DeCommandRow::kGuarded, false, nullptr}, // 53 ZsLeanWmPt
+    {L"VX_ZS_LEANWM_PT", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsLeanWmPt(); }}, // 53 ZsLeanWmPt
     {L"VX_ZS_LEANWM_BASELINE", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsLeanWmBaseLine(); }}, // 54 ZsLeanWmBaseLine
     {L"VX_ZS_WMQJ", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsWmQj(); }}, // 55 ZsWmQj
     {L"VX_ZS_MULTISELWMQJ", nullptr, DeCommandRow::kGuarded, false, [](CDerocateCmd& c) { c.ZsMultiSelWmQj(); }}, // 56 ZsMultiSelWmQj

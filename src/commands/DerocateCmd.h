@@ -40,11 +40,14 @@ public:
     void ZsDrawTpFree();
     void ZsDrawTpRect();
     void ZsDrawTpBan();
+    // Tilting through the kernel's elevation view of the chosen ceilings / roofs.
+    void ZsLeanTpPt();
     void ZsLeanTpBaseLine();
     void ZsDrawWmPt();
     void ZsDrawWmFree();
     void ZsDrawWmRect();
     void ZsDrawWmBan();
+    void ZsLeanWmPt();
     void ZsLeanWmBaseLine();
     void ZsWmQj();
     void ZsMultiSelWmQj();

@@ -19,6 +19,7 @@
 #include "projectdb/ProjectVar.h"
 #include "projectdb/ZQComponentManager.h"
 #include "qvlogikernel/CCmdLogic.h"
+#include "qvlogikernel/CRegistOpSingle.h"
 #include "qvlogikernel/CCorrectByAxis.h"
 #include "qvlogikernel/CEraseEnt.h"
 #include "qvlogikernel/CVxLayerManager.h"
@@ -253,6 +254,11 @@ void CDerocateCmd::ZsDrawTpBan()
              });
 }
 
+void CDerocateCmd::ZsLeanTpPt()
+{
+    CCmdLogic::Instance()->DoGJOP_ViewBG(AcArray<int>{CRegistOpSingle::EOpSingle_Ceiling}, 1, AcArray<AcDbObjectId>());
+}
+
 void CDerocateCmd::ZsLeanTpBaseLine()
 {
     LeanBody(
@@ -289,6 +295,11 @@ void CDerocateCmd::ZsDrawWmBan()
              [](const AcArray<AcDbObjectId>& slabs, int split, AcArray<AcDbObjectId>& ids) {
                  Logic().CreateRoofsOfBans(slabs, split, ids);
              });
+}
+
+void CDerocateCmd::ZsLeanWmPt()
+{
+    CCmdLogic::Instance()->DoGJOP_ViewBG(AcArray<int>{CRegistOpSingle::EOpSingle_Roof}, 1, AcArray<AcDbObjectId>());
 }
 
 void CDerocateCmd::ZsLeanWmBaseLine()

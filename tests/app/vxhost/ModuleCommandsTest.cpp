@@ -9,7 +9,9 @@
 #include "acdb/AcDbOpen.h"
 #include "acdb/AcDbPolyline.h"
 #include "qvlogikernel/CFjReDe.h"
+#include "vxacentbase/CVxAcCeiling.h"
 #include "vxacentbase/CVxAcEntity.h"
+#include "vxacentbase/CVxAcRoof.h"
 #include "vxacentbase/CVxAcRoom.h"
 #include "vxacentbase/CVxAcWallDerocate.h"
 #include "vxacentbase/VxAcEntInit.h"
@@ -206,6 +208,54 @@ TEST_F(ModuleCommandsTest, RefusedOrCancelledInputMakesNothing)
     const auto r = Run("STOREY 1\nSETCOM 1704\nVX_ZS_DRAWGGZS_FREE\noptions 209 218=abc\npoint 9900,1000\n"
                        "point 9900,3000\nnone\nmsgbox ok\n");
     EXPECT_NE(r.out.find("偏移尺寸不能小于零！"), std::string::npos) << r.out;
+}
+
+// Tilting by point: the kernel's elevation view of the selected ceilings or
+// roofs. A typed value sets the elevation (no longer following component
+// and host), Enter keeps it, R follows again, and Esc at the selection or at
+// the value changes nothing.
+TEST_F(ModuleCommandsTest, TiltByPointEditsTheElevationOfCeilingsAndRoofs)
+{
+    struct Tilt {
+        const char* name;
+        std::string make; // a ceiling or roof of its storey
+        const char* command;
+        const char* before; // the value the view shows first
+    };
+    const Tilt tilts[] = {
+        {"ceiling", "STOREY 1\nSETCOM 1720\nVX_ZS_DRAWTP_RECT\npoint 100,100\npoint 2000,2000\n", "VX_ZS_LEANTP_PT",
+         "2600.000 (按属性)"},
+        {"roof", "STOREY 2\nSETCOM 2731\nVX_ZS_DRAWWM_RECT\npoint 100,100\npoint 2000,2000\n", "VX_ZS_LEANWM_PT",
+         "3000.000 (按属性)"},
+    };
+    auto byProp = [this](const char* name) {
+        const auto ids = std::string(name) == "ceiling" ? Of<CVxAcCeiling>() : Of<CVxAcRoof>();
+        EXPECT_EQ(ids.size(), 1u);
+        CVxAcAreaEnt* e = nullptr;
+        EXPECT_EQ(acdbOpenObject(e, ids.at(0), AcDb::kForRead), Acad::eOk);
+        const int flag = e->IsBGWithProp();
+        e->close();
+        return flag;
+    };
+    for (const Tilt& t : tilts) {
+        SCOPED_TRACE(t.name);
+        const std::string cmd = std::string(t.command) + "\n";
+        // Esc at the selection, then Esc at the value: nothing written.
+        auto r = Run(t.make + cmd + "cancel\n" + cmd + "select all\ncancel\n");
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find(t.before), std::string::npos) << r.out;
+        EXPECT_EQ(byProp(t.name), 1);
+        // A value, shown again by a second view where Enter keeps it.
+        r = Run(t.make + cmd + "select all\nreal 6500\n" + cmd + "select all\nnone\n");
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_NE(r.out.find("Dibg: 6500.000\n"), std::string::npos) << r.out;
+        EXPECT_EQ(byProp(t.name), 0);
+        // R makes it follow component and host again.
+        r = Run(t.make + cmd + "select all\nreal 6500\n" + cmd + "select all\nkword R\n" + cmd + "select all\nnone\n");
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_EQ(byProp(t.name), 1);
+        EXPECT_NE(r.out.rfind(t.before), r.out.find(t.before)) << "shown following again: " << r.out;
+    }
 }
 
 // A room at a picked point comes with its floor, ceiling and wall finishes.
