@@ -251,8 +251,7 @@ int CDecorateLogic::CreateOuterBwc(AcArray<AcDbObjectId>& ids)
     CArray<CGeBorder> pieces;
     CutBordersByComponentBounds(outline, walls, pieces);
     FilterBordersByAreas(walls, pieces);
-    for (int i = 0; i < pieces.GetSize(); ++i)
-        pieces[i].SetAttachObj(AcDbObjectId());
+    DeLogic::ClearAttach(pieces);
     RefreshBwcRelation(db, pieces, 0);
     JoinBordersWithSameAttach(db, pieces);
 
@@ -284,8 +283,7 @@ int CDecorateLogic::CreateBwcAlongPoly(AcDbObjectId polyline, AcArray<AcDbObject
     VxFun::GetBorderFrom(polyline, borders);
     CArray<CGeBorder> pieces;
     CollectComponentBorders(borders, 0, 1, pieces);
-    for (int i = 0; i < pieces.GetSize(); ++i)
-        pieces[i].SetAttachObj(AcDbObjectId());
+    DeLogic::ClearAttach(pieces);
     AcDbDatabase* db = DeLogic::WorkingDb();
     RefreshBwcRelation(db, pieces, 0);
     JoinBordersWithSameAttach(db, pieces);

@@ -144,8 +144,7 @@ int CDecorateLogic::DrawRoomAround(const AcGePoint3d& pt, int floorMode, int cei
         SplitBorderByBwc(found.GetBorderAt(i), bwcs, split);
         pieces.Append(split);
     }
-    for (int i = 0; i < pieces.GetSize(); ++i)
-        pieces[i].SetAttachObj(AcDbObjectId());
+    DeLogic::ClearAttach(pieces);
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     GetAttachOfWallDe(db, pieces, wallFinishMode == 1, 1);
     JoinBordersWithSameAttach(db, pieces);

@@ -47,6 +47,12 @@ namespace DeLogic {
 
 AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
 
+void ClearAttach(CArray<CGeBorder>& borders)
+{
+    for (int i = 0; i < borders.GetSize(); ++i)
+        borders[i].SetAttachObj(AcDbObjectId());
+}
+
 int CurrentLineDeCom(LineDeKind kind, int& comType)
 {
     const int comId = CZQComponentManager::GetCurComID();
@@ -158,8 +164,7 @@ int CDecorateLogic::CreateWallDeAlongPoly(const AcDbPolyline& polyline, AcArray<
     AreaOpr::GetBorderFrom(polyline, borders);
     CArray<CGeBorder> pieces;
     CollectComponentBorders(borders, 1, 1, pieces);
-    for (int i = 0; i < pieces.GetSize(); ++i)
-        pieces[i].SetAttachObj(AcDbObjectId());
+    DeLogic::ClearAttach(pieces);
     AcDbDatabase* db = WorkingDb();
     GetAttachOfWallDe(db, pieces, 1, 1);
     JoinBordersWithSameAttach(db, pieces);
@@ -289,8 +294,7 @@ int CDecorateLogic::DrawDeAlongLine(AcDbObjectId line, double offset, AcArray<Ac
         border.SetAttachObj(AcDbObjectId());
         pieces.Add(border); // a plain line or arc is its own one piece
     }
-    for (int i = 0; i < pieces.GetSize(); ++i)
-        pieces[i].SetAttachObj(AcDbObjectId());
+    DeLogic::ClearAttach(pieces);
     if (poleMode) {
         AttachBordersToPoles(poles, pieces);
     } else {

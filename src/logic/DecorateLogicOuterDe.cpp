@@ -66,8 +66,7 @@ int GroupCom(int comId)
 
 void ClearAttach(CArray<CGeBorder>& borders)
 {
-    for (int i = 0; i < borders.GetSize(); ++i)
-        borders[i].SetAttachObj(AcDbObjectId());
+    DeLogic::ClearAttach(borders);
 }
 
 bool IsBwcHost(const CGeBorder& b)

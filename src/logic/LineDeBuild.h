@@ -31,6 +31,8 @@ void PrintWrongComKind(LineDeKind kind, int comId);
 int CurrentLineDeCom(LineDeKind kind, int& comType);
 // Duplicate keys of wall finishes, in the order they are checked: 705, 704.
 AcArray<int> WallDeDupTypes();
+// Every border of borders attached to nothing.
+void ClearAttach(CArray<CGeBorder>& borders);
 // The host's working drawing, where the builders make their finishes.
 AcDbDatabase* WorkingDb();
 // The borders of the outer-wall outline of db on shown storeys: the wall
