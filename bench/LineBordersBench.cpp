@@ -18,16 +18,12 @@
 #include "BenchProject.h"
 #include "GrowthReporter.h"
 #include "PlanGenerator.h"
+#include "StoreyEnvironment.h"
 
 #include "logic/DecorateLogic.h"
 #include "ops/DeOpSingletons.h"
 
 #include "acdb/AcDbDatabase.h"
-#include "acdb/AcDbOpen.h"
-#include "projectdb/CurrentProjectScope.h"
-#include "projectdb/ProjectDatabase.h"
-#include "qvlogikernel/VxKernelHostOps.h"
-#include "vxacentbase/VxAcEntInit.h"
 #include "vxcadbase/CGeBorder.h"
 
 #include <benchmark/benchmark.h>
@@ -35,7 +31,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,54 +52,17 @@ struct Storey {
     CArray<CGeBorder> borders;
 };
 
-// Classes, project, kernel and module operations, storeys; released by main.
-class BenchEnvironment {
+// The project with the insulation operation, which lets the collection
+// find insulation layers, and the storeys; released by main.
+class BenchEnvironment : public vxbench::StoreyEnvironment<BenchEnvironment, Storey> {
 public:
-    static BenchEnvironment& Get()
+    BenchEnvironment() : StoreyEnvironment("line_borders")
     {
-        if (!s_env)
-            s_env = new BenchEnvironment();
-        return *s_env;
+        if (Ok() && !GetBwcOp())
+            Fail("the insulation operation could not be registered");
     }
-    static void Release()
-    {
-        delete s_env;
-        s_env = nullptr;
-    }
-    bool Ok() const { return m_ok; }
-    const std::string& Error() const { return m_error; }
-
-    Storey& StoreyOf(int n)
-    {
-        std::unique_ptr<Storey>& slot = m_storeys[n];
-        if (!slot)
-            slot = Build(n);
-        acdbHostApplicationServices()->setWorkingDatabase(slot->db.get());
-        return *slot;
-    }
-
-    ~BenchEnvironment()
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        DeleteDecorateLogic();
-        m_storeys.clear();
-        ReleaseBwcOp();
-    }
-
-private:
-    // The insulation operation lets the collection find insulation layers.
-    BenchEnvironment()
-    {
-        if (!m_project.Ok()) {
-            m_error = m_project.Error();
-            return;
-        }
-        if (!GetBwcOp()) {
-            m_error = "the insulation operation could not be registered";
-            return;
-        }
-        m_ok = true;
-    }
+    void BeforeStoreysGo() { DeleteDecorateLogic(); }
+    void AfterStoreysGo() { ReleaseBwcOp(); }
 
     static std::unique_ptr<Storey> Build(int n)
     {
@@ -124,15 +82,7 @@ private:
         }
         return s;
     }
-
-    static BenchEnvironment* s_env;
-    vxbench::BenchProject m_project{"line_borders"};
-    bool m_ok = false;
-    std::string m_error;
-    std::map<int, std::unique_ptr<Storey>> m_storeys;
 };
-
-BenchEnvironment* BenchEnvironment::s_env = nullptr;
 
 struct SizeResult {
     double ms = -1;
@@ -142,13 +92,11 @@ std::map<int, SizeResult> g_results;
 
 void BM_CollectComponentBorders(benchmark::State& state)
 {
-    BenchEnvironment& env = BenchEnvironment::Get();
-    if (!env.Ok()) {
-        state.SkipWithError(env.Error().c_str());
+    Storey* const found = BenchEnvironment::StoreyFor(state);
+    if (!found)
         return;
-    }
+    Storey& storey = *found;
     const int n = static_cast<int>(state.range(0));
-    Storey& storey = env.StoreyOf(n);
     long long pieces = 0;
     for (auto _ : state) {
         CArray<CGeBorder> out;

@@ -17,12 +17,12 @@
 #include "BenchProject.h"
 #include "GrowthReporter.h"
 #include "PlanGenerator.h"
+#include "StoreyEnvironment.h"
 
 #include "logic/DecorateLogic.h"
 
 #include "acdb/AcDbDatabase.h"
 #include "acdb/AcDbLine.h"
-#include "acdb/AcDbOpen.h"
 #include "modelwall/WallExport.h"
 #include "vxacentbase/CVxAcWallJoints.h"
 #include "vxarxbase/VxLayer.h"
@@ -68,40 +68,11 @@ struct Storey {
     int outlineLines = 0;
 };
 
-class BenchEnvironment {
+// The project with the exterior finish, and the buildings; released by main.
+class BenchEnvironment : public vxbench::StoreyEnvironment<BenchEnvironment, Storey> {
 public:
-    static BenchEnvironment& Get()
-    {
-        if (!s_env)
-            s_env = new BenchEnvironment();
-        return *s_env;
-    }
-    static void Release()
-    {
-        delete s_env;
-        s_env = nullptr;
-    }
-    bool Ok() const { return m_project.Ok(); }
-    const std::string& Error() const { return m_project.Error(); }
-
-    Storey& StoreyOf(int n)
-    {
-        std::unique_ptr<Storey>& slot = m_storeys[n];
-        if (!slot)
-            slot = Build(n);
-        acdbHostApplicationServices()->setWorkingDatabase(slot->db.get());
-        return *slot;
-    }
-
-    ~BenchEnvironment()
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        DeleteDecorateLogic();
-        m_storeys.clear();
-    }
-
-private:
-    BenchEnvironment() = default;
+    BenchEnvironment() : StoreyEnvironment("outer_wall_de", kOuterDeSql) {}
+    void BeforeStoreysGo() { DeleteDecorateLogic(); }
 
     static std::unique_ptr<Storey> Build(int n)
     {
@@ -159,13 +130,7 @@ private:
         }
         return s;
     }
-
-    static BenchEnvironment* s_env;
-    vxbench::BenchProject m_project{"outer_wall_de", kOuterDeSql};
-    std::map<int, std::unique_ptr<Storey>> m_storeys;
 };
-
-BenchEnvironment* BenchEnvironment::s_env = nullptr;
 
 struct SizeResult {
     double ms = -1;
@@ -175,13 +140,11 @@ std::map<int, SizeResult> g_results;
 
 void BM_CreateOuterWallDe(benchmark::State& state)
 {
-    BenchEnvironment& env = BenchEnvironment::Get();
-    if (!env.Ok()) {
-        state.SkipWithError(env.Error().c_str());
+    Storey* const found = BenchEnvironment::StoreyFor(state);
+    if (!found)
         return;
-    }
+    const Storey& storey = *found;
     const int n = static_cast<int>(state.range(0));
-    Storey& storey = env.StoreyOf(n);
     long long finishes = 0;
     for (auto _ : state) {
         AcArray<AcDbObjectId> ids;

@@ -15,12 +15,12 @@
 #include "BenchProject.h"
 #include "GrowthReporter.h"
 #include "PlanGenerator.h"
+#include "StoreyEnvironment.h"
 
 #include "logic/DecorateLogic.h"
 #include "ops/DeOpSingletons.h"
 
 #include "acdb/AcDbDatabase.h"
-#include "acdb/AcDbOpen.h"
 #include "projectdb/ZQComponentManager.h"
 #include "vxacentbase/CVxAcRoom.h"
 #include "vxarxbase/VxFunObject.h"
@@ -41,62 +41,36 @@ const int kSizes[] = {100, 1000, 10000};
 const char* const kDefaultMinTime = "--benchmark_min_time=1";
 constexpr int kRoomComponent = 1701;
 
-// Classes, project, the module's finish operations; released by main.
-class BenchEnvironment {
-public:
-    static BenchEnvironment& Get()
-    {
-        if (!s_env)
-            s_env = new BenchEnvironment();
-        return *s_env;
-    }
-    static void Release()
-    {
-        delete s_env;
-        s_env = nullptr;
-    }
-    bool Ok() const { return m_ok; }
-    const std::string& Error() const { return m_error; }
-    const vxbench::StoreyPlan& PlanOf(int n)
-    {
-        auto it = m_plans.find(n);
-        if (it == m_plans.end())
-            it = m_plans.emplace(n, vxbench::PlanGenerator().Generate(n)).first;
-        return it->second;
-    }
+// The plan of a storey; every iteration builds its drawing afresh.
+struct Storey {
+    vxbench::StoreyPlan plan;
+};
 
-    ~BenchEnvironment()
+// The project with the module's finish operations and the room component
+// made current, and the plans; released by main.
+class BenchEnvironment : public vxbench::StoreyEnvironment<BenchEnvironment, Storey> {
+public:
+    BenchEnvironment() : StoreyEnvironment("room_finishes")
     {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        DeleteDecorateLogic();
+        if (!Ok())
+            return;
+        GetFloorOp(), GetCeilingOp(), GetRoofOp(), GetRoomOp(), GetBwcOp(), GetWallDeOp(), GetPoleDeOp(),
+            GetLiangDeOp();
+        if (!CZQComponentManager::SetCurComID(kRoomComponent))
+            Fail("the room component could not be made current");
+    }
+    void BeforeStoreysGo() { DeleteDecorateLogic(); }
+    void AfterStoreysGo()
+    {
         ReleaseFloorOp(), ReleaseCeilingOp(), ReleaseRoofOp(), ReleaseRoomOp(), ReleaseBwcOp(), ReleaseWallDeOp(),
             ReleasePoleDeOp(), ReleaseLiangDeOp();
     }
 
-private:
-    BenchEnvironment()
+    static std::unique_ptr<Storey> Build(int n)
     {
-        if (!m_project.Ok()) {
-            m_error = m_project.Error();
-            return;
-        }
-        GetFloorOp(), GetCeilingOp(), GetRoofOp(), GetRoomOp(), GetBwcOp(), GetWallDeOp(), GetPoleDeOp(),
-            GetLiangDeOp();
-        if (!CZQComponentManager::SetCurComID(kRoomComponent)) {
-            m_error = "the room component could not be made current";
-            return;
-        }
-        m_ok = true;
+        return std::make_unique<Storey>(Storey{vxbench::PlanGenerator().Generate(n)});
     }
-
-    static BenchEnvironment* s_env;
-    vxbench::BenchProject m_project{"room_finishes"};
-    bool m_ok = false;
-    std::string m_error;
-    std::map<int, vxbench::StoreyPlan> m_plans;
 };
-
-BenchEnvironment* BenchEnvironment::s_env = nullptr;
 
 struct SizeResult {
     double ms = -1;
@@ -106,13 +80,11 @@ std::map<int, SizeResult> g_results;
 
 void BM_RoomsWithFinishes(benchmark::State& state)
 {
-    BenchEnvironment& env = BenchEnvironment::Get();
-    if (!env.Ok()) {
-        state.SkipWithError(env.Error().c_str());
+    const Storey* const storey = BenchEnvironment::StoreyFor(state);
+    if (!storey)
         return;
-    }
+    const vxbench::StoreyPlan& plan = storey->plan;
     const int n = static_cast<int>(state.range(0));
-    const vxbench::StoreyPlan& plan = env.PlanOf(n);
     long long rooms = 0, made = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -19,16 +19,14 @@
 // The storeys are built once, before their first benchmark, outside the
 // timing. Benchmark flags work as usual (--benchmark_filter=/1000/ etc.).
 #include "BenchProject.h"
+#include "GrowthReporter.h"
 #include "PlanGenerator.h"
+#include "StoreyEnvironment.h"
 
 #include "acdb/AcDbDatabase.h"
 #include "acdb/AcDbOpen.h"
 #include "mfc/CArray.h"
-#include "projectdb/CurrentProjectScope.h"
-#include "projectdb/ProjectDatabase.h"
-#include "qvlogikernel/VxKernelHostOps.h"
 #include "vxacentbase/CVxAcWall.h"
-#include "vxacentbase/VxAcEntInit.h"
 #include "vxcadbase/CAreaAnalyseOpr.h"
 #include "vxcadbase/CGeArea.h"
 #include "vxcadbase/CGeBorder.h"
@@ -50,7 +48,6 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,50 +89,13 @@ struct Storey {
     std::vector<Segment> centreLines; // the same walls, for GEOS
 };
 
-// The process-wide setting of the benchmarks: entity classes, a project
-// made current, the kernel's host operations, and the storeys built so far.
-// Owns all of them. Made on first use and released by main before it
-// returns, while the host's own registries still live (their statics are
-// made after this object, so they would go before it at exit).
-class BenchEnvironment {
+// The project and the storeys of n rooms; released by main.
+class BenchEnvironment : public vxbench::StoreyEnvironment<BenchEnvironment, Storey> {
 public:
-    static BenchEnvironment& Get()
-    {
-        if (!s_env)
-            s_env = new BenchEnvironment();
-        return *s_env;
-    }
-    static void Release()
-    {
-        delete s_env;
-        s_env = nullptr;
-    }
-
-    bool Ok() const { return m_project.Ok(); }
-    const std::string& Error() const { return m_project.Error(); }
-
-    // The storey of n rooms, built on first use; its drawing becomes the
-    // working database.
-    Storey& StoreyOf(int n)
-    {
-        std::unique_ptr<Storey>& slot = m_storeys[n];
-        if (!slot)
-            slot = Build(n);
-        acdbHostApplicationServices()->setWorkingDatabase(slot->db.get());
-        return *slot;
-    }
-
-    ~BenchEnvironment()
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    BenchEnvironment() : StoreyEnvironment("room_search") {}
 #if VX_BENCH_HAVE_ROOM_SEARCH
-        DeleteDecorateLogic();
+    void BeforeStoreysGo() { DeleteDecorateLogic(); }
 #endif
-        m_storeys.clear();
-    }
-
-private:
-    BenchEnvironment() = default;
 
     static std::unique_ptr<Storey> Build(int n)
     {
@@ -148,14 +108,7 @@ private:
             s->centreLines.push_back({w.x0, w.y0, w.x1, w.y1});
         return s;
     }
-
-    static BenchEnvironment* s_env;
-
-    vxbench::BenchProject m_project{"room_search"};
-    std::map<int, std::unique_ptr<Storey>> m_storeys;
 };
-
-BenchEnvironment* BenchEnvironment::s_env = nullptr;
 
 // ---- our side ------------------------------------------------------------------
 
@@ -284,51 +237,24 @@ std::map<int, SizeResult> g_results;
 
 // The console report, and the mean time per iteration of every run kept by
 // size and side (the mean aggregate when repetitions were asked for).
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Tabular counters; colours only on a terminal.
-    RatioReporter()
-        : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
+class RatioReporter : public vxbench::SizeRunReporter {
+protected:
+    void KeepRun(const Run& run, int n, bool aggregate) override
     {
-    }
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const bool aggregate = run.run_type == Run::RT_Aggregate;
-            if (aggregate && run.aggregate_name != "mean")
-                continue;
-            const std::string name = run.run_name.function_name;
-            const int n = std::stoi(run.run_name.args.empty() ? "0" : run.run_name.args);
-            const double ms = run.GetAdjustedRealTime() * Multiplier(run.time_unit);
-            const auto rooms = run.counters.find("rooms");
-            SizeResult& r = g_results[n];
-            const long long found = rooms != run.counters.end() ? static_cast<long long>(rooms->second.value) : -1;
-            if (name == "RoomSearch_Ours" && (aggregate || r.oursMs < 0)) {
-                r.oursMs = ms;
-                r.oursRooms = found;
-            } else if (name == "RoomSearch_Geos" && (aggregate || r.geosMs < 0)) {
-                r.geosMs = ms;
-                r.geosRooms = found;
-            } else if (name == "RoomSearch_RegionFinder" && (aggregate || r.finderMs < 0)) {
-                r.finderMs = ms;
-            }
+        const std::string name = run.run_name.function_name;
+        const double ms = Milliseconds(run.GetAdjustedRealTime(), run.time_unit);
+        const auto rooms = run.counters.find("rooms");
+        SizeResult& r = g_results[n];
+        const long long found = rooms != run.counters.end() ? static_cast<long long>(rooms->second.value) : -1;
+        if (name == "RoomSearch_Ours" && (aggregate || r.oursMs < 0)) {
+            r.oursMs = ms;
+            r.oursRooms = found;
+        } else if (name == "RoomSearch_Geos" && (aggregate || r.geosMs < 0)) {
+            r.geosMs = ms;
+            r.geosRooms = found;
+        } else if (name == "RoomSearch_RegionFinder" && (aggregate || r.finderMs < 0)) {
+            r.finderMs = ms;
         }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-private:
-    static double Multiplier(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kNanosecond: return 1e-6;
-        case benchmark::kMicrosecond: return 1e-3;
-        case benchmark::kMillisecond: return 1.0;
-        case benchmark::kSecond: return 1e3;
-        }
-        return 1.0;
     }
 };
 
@@ -372,13 +298,11 @@ using SearchFn = int (*)(const Storey&, CArray<CGeArea>&);
 
 void RunSearchBenchmark(benchmark::State& state, SearchFn search)
 {
-    BenchEnvironment& env = BenchEnvironment::Get();
-    if (!env.Ok()) {
-        state.SkipWithError(env.Error().c_str());
+    const Storey* const storey = BenchEnvironment::StoreyFor(state);
+    if (!storey)
         return;
-    }
+    const Storey& s = *storey;
     const int n = static_cast<int>(state.range(0));
-    const Storey& s = env.StoreyOf(n);
     g_results[n].planRooms = s.plan.rooms;
     INT_PTR found = 0;
     for (auto _ : state) {
