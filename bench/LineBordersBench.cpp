@@ -132,9 +132,5 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("CollectComponentBorders", BM_CollectComponentBorders)
             ->Arg(n)->Unit(benchmark::kMillisecond);
     vxbench::GrowthReporter<SizeResult> reporter(g_results);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary();
-    BenchEnvironment::Release();
-    benchmark::Shutdown();
-    return 0;
+    return BenchEnvironment::RunAll(reporter, PrintSummary);
 }

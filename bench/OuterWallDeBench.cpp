@@ -188,9 +188,5 @@ int main(int argc, char** argv)
             ->Iterations(g_passes)
             ->Unit(benchmark::kMillisecond);
     vxbench::GrowthReporter<SizeResult> reporter(g_results);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary();
-    BenchEnvironment::Release();
-    benchmark::Shutdown();
-    return 0;
+    return BenchEnvironment::RunAll(reporter, PrintSummary);
 }

@@ -137,9 +137,5 @@ int main(int argc, char** argv)
     for (const int n : kSizes)
         benchmark::RegisterBenchmark("RoomsWithFinishes", BM_RoomsWithFinishes)->Arg(n)->Unit(benchmark::kMillisecond);
     vxbench::GrowthReporter<SizeResult> reporter(g_results);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary();
-    BenchEnvironment::Release();
-    benchmark::Shutdown();
-    return 0;
+    return BenchEnvironment::RunAll(reporter, PrintSummary);
 }

@@ -367,9 +367,5 @@ int main(int argc, char** argv)
 #endif
     }
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary();
-    BenchEnvironment::Release();
-    benchmark::Shutdown();
-    return 0;
+    return BenchEnvironment::RunAll(reporter, PrintSummary);
 }

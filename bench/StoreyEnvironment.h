@@ -62,6 +62,18 @@ public:
         return &env.StoreyOf(static_cast<int>(state.range(0)));
     }
 
+    // Runs the registered benchmarks through reporter, prints the
+    // program's summary after Google Benchmark's table, then releases the
+    // environment and Google Benchmark. main's exit code.
+    static int RunAll(benchmark::BenchmarkReporter& reporter, void (*printSummary)())
+    {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        printSummary();
+        Release();
+        benchmark::Shutdown();
+        return 0;
+    }
+
     bool Ok() const { return m_project.Ok() && m_error.empty(); }
     const std::string& Error() const { return m_project.Ok() ? m_error : m_project.Error(); }
 
