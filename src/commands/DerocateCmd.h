@@ -27,6 +27,10 @@ public:
     void ZsDrawFjFree();
     void ZsDrawFjRect();
     void ZsDrawFjArea();
+    // A body no command registers: for each picked point the room's wall
+    // finishes, floor and ceiling around it by the room options dialog's
+    // modes, without a room entity.
+    void DrawFjAroundPt();
     void ZsRepair();
     void ZsReverse();
     void ZsDrawLdmPt();

@@ -4,6 +4,7 @@
 
 #include "CDerocateHIM.h"
 #include "CDrawRoomAround.h"
+#include "CShowDlgCreateFj.h"
 #include "CDlgPtCreate.h"
 #include "CMultiSelWmQjOp.h"
 #include "DlgCreateFjFun.h"
@@ -148,6 +149,24 @@ void CDerocateCmd::ZsDrawFjPt()
     layers.ShowLayersOnlyExcludeCAD(types);
     CDrawRoomAround around;
     around.Run();
+}
+
+void CDerocateCmd::DrawFjAroundPt()
+{
+    CShowDlgCreateFj dialog;
+    AcArray<int> types;
+    GetDeLayerComTypes(types);
+    CVxLayerManager layers;
+    layers.ShowLayersOnlyExcludeCAD(types);
+    AcGePoint3d pt;
+    while (Him().GetPtInArea(pt, 1) == RTNORM) {
+        // Modes start at 0, so that without the dialog nothing is read from
+        // an unset value.
+        int floorMode = 0, ceilingMode = 0, wallDeMode = 0;
+        GetDlgCreateFjModes(floorMode, ceilingMode, wallDeMode);
+        Logic().SetSelectMode(GetDlgCreateFjBoundVisible());
+        Logic().DrawRoomAround(pt, floorMode, ceilingMode, wallDeMode);
+    }
 }
 
 void CDerocateCmd::ZsDrawFjFree()

@@ -7,6 +7,7 @@
 #include "src/logic/RoomTestSupport.h"
 
 #include "commands/CDrawRoomAround.h"
+#include "commands/DerocateCmd.h"
 #include "commands/DlgCreateFjFun.h"
 #include "commands/DeResources.h"
 
@@ -98,6 +99,31 @@ TEST_F(DrawRoomAroundTest, ColumnInTheSouthWall)
     EXPECT_EQ((std::vector<long>{130, 130, 500, 2630, 2630, 3760, 3760, 5760}), Lengths(plain));
     for (const AcDbObjectId& de : plain)
         EXPECT_TRUE(HostOnLeft(de));
+}
+
+// The body that no command registers: at each picked point the finishes
+// around it by the panel's modes (floor on the inner faces, ceiling on the
+// centre lines) and the room's wall finishes, but no room entity; the
+// panel is hidden again when the picks end.
+TEST_F(DrawRoomAroundTest, FinishesAroundAPointWithoutARoom)
+{
+    AddBoxWalls(0, 0, 6000, 4000);
+    JoinWalls();
+    CString script, error;
+    script = L"options 204 207=@0 208=@2\npoint 3000,2000\n";
+    ASSERT_TRUE(AcEdInputService::instance().pushScript(script, error)) << error;
+    CDerocateCmd().DrawFjAroundPt();
+    CWnd* panel = AfxFindLiveDialog(kIddDlgCreateFj);
+    EXPECT_TRUE(panel && !panel->IsWindowVisible()) << "the panel is hidden again";
+    EXPECT_TRUE(LiveOf<CVxAcRoom>().isEmpty());
+    const AcArray<AcDbObjectId> floors = LiveOf<CVxAcFloor>();
+    ASSERT_EQ(1, floors.length());
+    EXPECT_DOUBLE_EQ(5760.0 * 3760.0, OutlineOf(floors[0]).GetArea());
+    const AcArray<AcDbObjectId> ceilings = LiveOf<CVxAcCeiling>();
+    ASSERT_EQ(1, ceilings.length());
+    EXPECT_DOUBLE_EQ(24e6, OutlineOf(ceilings[0]).GetArea());
+    const AcArray<AcDbObjectId> plain = PlainWallDes(LiveOf<CVxAcWallDerocate>());
+    EXPECT_EQ((std::vector<long>{3760, 3760, 5760, 5760}), Lengths(plain));
 }
 
 // A room component naming ceiling 0 gets no ceiling: the relation lists
