@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -26,12 +28,43 @@ void entityLook(const AcDbDatabase& db, const AcDbEntity& ent, SvgWorldDraw::Ent
     style.linetype = linetype.ToUtf8();
 }
 
+// One row of the legend: a layer drawn in the picture, its colour, whether
+// its outlines are filled regions, and how many of its entities were drawn.
+struct LegendRow {
+    std::string layer;
+    std::string colour;
+    bool filled = false;
+    int entities = 0;
+};
+
+// The legend rows in the order their layers were first drawn.
+class Legend {
+public:
+    void add(const SvgWorldDraw::EntityStyle& style)
+    {
+        auto it = m_index.find(style.layer);
+        if (it == m_index.end()) {
+            it = m_index.emplace(style.layer, m_rows.size()).first;
+            m_rows.push_back({style.layer, style.colour, style.fillClosedOutlines, 0});
+        }
+        LegendRow& row = m_rows[it->second];
+        row.filled = row.filled || style.fillClosedOutlines;
+        ++row.entities;
+    }
+    const std::vector<LegendRow>& rows() const { return m_rows; }
+
+private:
+    std::map<std::string, size_t> m_index;
+    std::vector<LegendRow> m_rows;
+};
+
 } // namespace
 
 StoreyPicture::Result StoreyPicture::render(AcDbDatabase& db, int storeyId, const CString& title)
 {
     Result result;
     SvgWorldDraw draw;
+    Legend legend;
     const AcDbObjectIdArray ids = db.modelSpace();
     for (int i = 0; i < ids.length(); ++i) {
         AcDbObject* obj = nullptr;
@@ -49,7 +82,10 @@ StoreyPicture::Result StoreyPicture::render(AcDbDatabase& db, int storeyId, cons
                 style.fillClosedOutlines = HostEntityInfo::isAreaEntity(*ent);
                 draw.beginEntity(style);
                 ent->worldDraw(draw);
+                const int drawnBefore = draw.entitiesDrawn();
                 draw.endEntity();
+                if (draw.entitiesDrawn() > drawnBefore)
+                    legend.add(style);
             }
         }
         obj->close();
@@ -72,6 +108,19 @@ StoreyPicture::Result StoreyPicture::render(AcDbDatabase& db, int storeyId, cons
         height = h + 2 * margin;
     }
     const double stroke = std::max(width, height) / 1000.0;
+
+    // The legend: rows under the drawing, in as many columns as its width
+    // holds, a swatch and the layer's name with its count per layer drawn,
+    // so that rooms and the finish kinds can be told apart. The frame of the
+    // drawing itself stays what was drawn.
+    const double drawingHeight = height;
+    const double font = std::max(width, height) / 60.0;
+    const double rowHeight = font * 1.6;
+    const double columnWidth = font * 18.0;
+    const size_t columns = std::max<size_t>(1, static_cast<size_t>(width / columnWidth));
+    const size_t legendRows = (legend.rows().size() + columns - 1) / columns;
+    if (legendRows > 0)
+        height += rowHeight * (static_cast<double>(legendRows) + 0.5);
     const double pixelWidth = 1200.0;
     const double pixelHeight = pixelWidth * height / width;
 
@@ -95,7 +144,25 @@ StoreyPicture::Result StoreyPicture::render(AcDbDatabase& db, int storeyId, cons
     s += "<g stroke-width=\"" + SvgWorldDraw::number(stroke) +
          "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" font-family=\"sans-serif\">\n";
     s += draw.body();
-    s += "</g>\n</svg>\n";
+    s += "</g>\n";
+    if (legendRows > 0) {
+        s += "<g id=\"legend\" font-family=\"sans-serif\" font-size=\"" + SvgWorldDraw::number(font) +
+             "\" stroke-width=\"" + SvgWorldDraw::number(stroke) + "\">\n";
+        for (size_t i = 0; i < legend.rows().size(); ++i) {
+            const LegendRow& row = legend.rows()[i];
+            const double x = minX + font + static_cast<double>(i % columns) * columnWidth;
+            const double y = minY + drawingHeight + rowHeight * static_cast<double>(i / columns + 1);
+            s += "<rect x=\"" + SvgWorldDraw::number(x) + "\" y=\"" + SvgWorldDraw::number(y - font) +
+                 "\" width=\"" + SvgWorldDraw::number(font * 1.5) + "\" height=\"" + SvgWorldDraw::number(font) +
+                 "\" stroke=\"" + row.colour + "\" fill=\"" + (row.filled ? row.colour : std::string("none")) +
+                 "\"" + (row.filled ? " fill-opacity=\"0.25\"" : "") + "/>\n";
+            s += "<text x=\"" + SvgWorldDraw::number(x + font * 2) + "\" y=\"" + SvgWorldDraw::number(y) +
+                 "\" fill=\"#000000\">" + SvgWorldDraw::escapeXml(row.layer) + " (" +
+                 std::to_string(row.entities) + ")</text>\n";
+        }
+        s += "</g>\n";
+    }
+    s += "</svg>\n";
     return result;
 }
 

@@ -6,7 +6,9 @@
 // colour when it has one), dashed as its layer's linetype says. An entity
 // with a number the picture cannot show (not finite, or beyond the range
 // the geometry serves) is left out and counted. The viewBox is the extents
-// of what was drawn with a margin.
+// of what was drawn with a margin; a legend under it lists each layer drawn
+// with its colour (a filled swatch for area finishes) and its number of
+// entities.
 #pragma once
 
 #include "mfc/CString.h"

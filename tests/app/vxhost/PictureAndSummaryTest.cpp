@@ -11,6 +11,7 @@
 
 #include <limits>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -162,6 +163,32 @@ TEST(StoreyPictureTest, FramesWhatItDrawsAndLeavesOutWhatItCannot)
     EXPECT_GT(x, -1000);
     EXPECT_LT(w, 7000);
     EXPECT_GT(h, 3000);
+}
+
+// The legend under the drawing names every layer drawn once, with the
+// number of its entities drawn (those left out are not counted), and keeps
+// the drawing's own frame.
+TEST(StoreyPictureTest, TheLegendListsEachLayerDrawnWithItsCount)
+{
+    auto db = hosttest::makeSmallDrawing();
+    AcDbObjectId id;
+    auto* far = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1e308, 0, 0));
+    ASSERT_EQ(db->appendToModelSpace(far, id), Acad::eOk);
+    far->close();
+    const StoreyPicture::Result r = StoreyPicture::render(*db, 1, L"legend");
+    const size_t at = r.svg.find("<g id=\"legend\"");
+    ASSERT_NE(at, std::string::npos);
+    const std::string legend = r.svg.substr(at);
+    std::set<std::string> layers;
+    int counted = 0;
+    const std::regex row("<text [^>]*>([^<]*) \\(([0-9]+)\\)</text>");
+    for (auto it = std::sregex_iterator(legend.begin(), legend.end(), row); it != std::sregex_iterator(); ++it) {
+        EXPECT_TRUE(layers.insert((*it)[1]).second) << "layer listed twice: " << (*it)[1];
+        counted += std::stoi((*it)[2]);
+    }
+    EXPECT_FALSE(layers.empty());
+    EXPECT_EQ(counted, r.entities);
+    EXPECT_EQ(r.leftOut, 1);
 }
 
 TEST(StoreyPictureTest, ABrokenLinetypeOfTheLayerIsDrawnDashed)
