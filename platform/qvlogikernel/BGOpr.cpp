@@ -42,7 +42,7 @@ namespace {
 // -> wall is two); deeper chains are cycles of records.
 constexpr int kMaxDepth = 4;
 // Faces of one group lie within this of each other (mm).
-constexpr double kGroupTol = 1.0;
+constexpr double kGroupTol = GePrecision::kPointTol;
 // Side of the helper points of a level or line surface (mm).
 constexpr double kSpan = 1000.0;
 

@@ -1,6 +1,7 @@
 #include "CVxAcWallDerocate.h"
 
 #include "acdb/AcDbJsonFiler.h"
+#include "vxcadbase/GePrecision.h"
 
 #include <cmath>
 
@@ -112,7 +113,7 @@ int CVxAcWallDerocate::GetAttachWallDe(AcDbObjectId& wallDe) const
 int CVxAcWallDerocate::IsClickOffsetWall(const AcGePoint3d& pt) const
 {
     assertReadEnabled();
-    constexpr double kTol = 1.0;
+    constexpr double kTol = GePrecision::kPointTol;
     if (m_offsetWall == 0)
         return 0;
     const CGeBorder line = GetBorder();

@@ -14,6 +14,7 @@
 #include "acad/adscodes.h"
 #include "acdb/AcDbOpen.h"
 #include "acdb/AcDbPolyline.h"
+#include "common/DePrecision.h"
 #include "common/DeSelection.h"
 #include "projectdb/ZQComponentManager.h"
 #include "qvlogikernel/BGOpr.h"
@@ -46,7 +47,7 @@ namespace {
 CDerocateHIM* g_instance = nullptr;
 
 // Below this area (square drawing units) a drawn outline is no finish.
-constexpr double kMinOutlineArea = 100.0;
+constexpr double kMinOutlineArea = DePrecision::kMinOutlineArea;
 
 constexpr UINT kInfoBox = 64; // MB_ICONINFORMATION
 constexpr UINT kPlainBox = 0;
@@ -222,7 +223,7 @@ int CDerocateHIM::GetWmAreaPoly(AcDbPolyline& pl) { return GetAreaPoly(711, pl);
 namespace {
 
 // A lift point this close to the base line lies on it.
-constexpr double kOnBaseLineTol = 0.001;
+constexpr double kOnBaseLineTol = DePrecision::kOnBaseLineTol;
 // The size of the lift point's mark.
 constexpr double kLiftMarkSize = 200.0;
 

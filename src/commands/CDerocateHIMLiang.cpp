@@ -4,6 +4,7 @@
 
 #include "acad/AcEdCommandLine.h"
 #include "acad/adscodes.h"
+#include "common/DePrecision.h"
 #include "common/TVxAcDbOpenAcTion.h"
 #include "projectdb/ZQComponentManager.h"
 #include "qvlogikernel/CGjSelBase.h"
@@ -25,10 +26,10 @@ constexpr const wchar_t* kUnit = L".\\DerocateHIM";
 constexpr int kFrameBeam = 101;
 constexpr int kSecondaryBeam = 102;
 // The cross line reaches this far beyond each side of the beam.
-constexpr double kCrossOverhang = 20.0;
+constexpr double kCrossOverhang = DePrecision::kBeamMarkerOverhang;
 // Snapping a span's ends to the beam's, and the shortest span kept.
 constexpr double kSnapTol = GePrecision::kPointTol;
-constexpr double kMinSpan = 1.0;
+constexpr double kMinSpan = DePrecision::kPointTol;
 
 // The straight border across the axis at p: from the right of the axis
 // direction t to its left, half length h.

@@ -13,7 +13,8 @@ namespace DePrecision {
 // faces, host borders, offsets of neighbouring edges, joints at columns.
 inline constexpr double kParallelAngle = 0.087;
 // Exactly 5°: parallel neighbours of a column run when gaps are closed at
-// a column.
+// a column; outer edges of two insulation layers at a corner this close in
+// direction are not joined.
 inline constexpr double kColumnRunParallelAngle = 0.08726646259971647;
 // Fine parallel test: leg axes of a column shape, a link square to its
 // host line.
@@ -34,6 +35,11 @@ inline constexpr double kJoinTol = 1e-6;
 inline constexpr double kBoxMargin = 10.0;
 // Length of the probe of a perpendicular link.
 inline constexpr double kProbeLength = 100.0;
+// Ends of moved pieces (exterior finishes, insulation layers) this close
+// meet at a corner.
+inline constexpr double kCornerJoinTol = 10.0;
+// A lift point of a leaning finish this close to its base line lies on it.
+inline constexpr double kOnBaseLineTol = 0.001;
 // A room face piece lies inside a crossing neighbour's body within this.
 inline constexpr double kFaceInBodyTol = 0.1;
 // Elevation ranges of two room hosts overlap by more than this.
@@ -51,13 +57,28 @@ inline constexpr double kLineEndOnBorderTol = 2.0;
 inline constexpr double kFaceReach = 20.0;
 // A column finish may be this much longer than the face it lies against.
 inline constexpr double kFaceLengthSlack = 50.0;
-// A beam finish's marker reaches this far past each side of its beam.
+// A beam finish's marker reaches this far past each side of its beam; so
+// does the cross line that finds a beam span.
 inline constexpr double kBeamMarkerOverhang = 20.0;
+// Insulation layers within this of a border count when the border is split
+// by them.
+inline constexpr double kBwcBandReach = 20.0;
+// A finish border is close to a host border within this (the least of the
+// distance limits of the host match).
+inline constexpr double kHostNearLimit = 20.0;
+// A drawn line finds its host within this distance of its middle.
+inline constexpr double kHostSearchRadius = 30.0;
+// Half the width of the band around a line finish in which its hosts lie.
+inline constexpr double kLineBandHalfWidth = 15.0;
+// Wall finishes shorter than this are not made.
+inline constexpr double kMinWallDeLength = 15.0;
 
 // --- Areas (mm²) --------------------------------------------------------
 
 // The smallest room: one square metre; an area of exactly this size stays.
 inline constexpr double kMinRoomArea = 1000000.0;
+// Below this a drawn outline is no finish.
+inline constexpr double kMinOutlineArea = 100.0;
 // The smallest slab piece of a ceiling: 0.01 m²; smaller pieces are
 // skipped.
 inline constexpr double kMinSlabPieceArea = 10000.0;
@@ -73,5 +94,19 @@ inline constexpr double kMinCutRestArea = 1.0;
 inline constexpr double kSlabKeepShare = 0.5;
 // Cover test of a finish and a slab when a finish is cut by slabs.
 inline constexpr double kSlabCoverTol = 1e-6;
+// A column finish's length is at most this many times its column face's.
+inline constexpr double kMaxPoleRatio = 2.0;
+
+// --- Guards against rounding (unitless) ----------------------------------
+
+// A wall leaning this little out of the horizontal (the sine of its lean
+// direction's angle to the plan) carries no heights along it.
+inline constexpr double kLevelLeanSine = 1e-9;
+// A line whose direction has a dot product with a plane's unit normal below
+// this runs parallel to the plane; a face normal with a z part below it is
+// vertical.
+inline constexpr double kParallelPlaneDot = 1e-12;
+// Vector tolerance of the test that a plane is parallel to a slab's faces.
+inline constexpr double kSlabPlaneVectorTol = 1e-4;
 
 } // namespace DePrecision

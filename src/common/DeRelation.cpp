@@ -37,10 +37,10 @@ constexpr double kFinishBox = DePrecision::kBoxMargin;
 constexpr double kHostBox = DePrecision::kBoxMargin;
 // Closeness: the least distance limit, the parallel angle, the least host
 // border length and the largest finish/column length ratio.
-constexpr double kNearLimit = 20.0;
+constexpr double kNearLimit = DePrecision::kHostNearLimit;
 constexpr double kParallelAng = DePrecision::kParallelAngle;
 constexpr double kMinHostLength = DePrecision::kBoxMargin;
-constexpr double kMaxPoleRatio = 2.0;
+constexpr double kMaxPoleRatio = DePrecision::kMaxPoleRatio;
 // A finish border's middle on its current host.
 constexpr double kOnHostTol = DePrecision::kPointTol;
 

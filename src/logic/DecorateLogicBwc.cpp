@@ -17,6 +17,7 @@
 
 #include "common/BwcGeometry.h"
 #include "common/DeBwcNeighbour.h"
+#include "common/DePrecision.h"
 #include "common/TVxAcDbOpenAcTion.h"
 
 #include "acdb/AcDbOpen.h"
@@ -38,12 +39,12 @@ const wchar_t* const kUnit = L".\\DecorateLogicBwc";
 
 constexpr int kBwcKind = CRegistOpSingle::EOpSingle_Bwc;
 // Inner-line ends closer than this meet at a corner.
-constexpr double kCornerTol = 10.0;
+constexpr double kCornerTol = DePrecision::kCornerJoinTol;
 // Outer-edge directions within this angle (5 degrees) at a corner cannot be
 // joined.
-constexpr double kParallelAngle = 0.08726646259971647;
+constexpr double kParallelAngle = DePrecision::kColumnRunParallelAngle;
 // A stored outer edge whose ends lie closer than this is rebuilt.
-constexpr double kDegenerateEdge = 1.0;
+constexpr double kDegenerateEdge = DePrecision::kPointTol;
 
 // The right-hand normal of a border at its middle: the direction there
 // turned a quarter turn clockwise.

@@ -12,6 +12,7 @@
 #include "LineDeBuild.h"
 
 #include "common/BwcGeometry.h"
+#include "common/DePrecision.h"
 #include "common/DePubFun.h"
 
 #include "acad/AcEdCommandLine.h"
@@ -32,9 +33,9 @@
 namespace {
 
 // Reach of the band around a border in which layers count.
-constexpr double kBandReach = 20.0;
-constexpr double kOnTol = 1.0;
-constexpr double kParallelAngle = 0.087;
+constexpr double kBandReach = DePrecision::kBwcBandReach;
+constexpr double kOnTol = DePrecision::kPointTol;
+constexpr double kParallelAngle = DePrecision::kParallelAngle;
 constexpr int kRoomComType = 701;
 
 struct NearBwc {

@@ -65,7 +65,7 @@ const wchar_t* const kFaceDeLayer = L"VX_面装饰";
 
 constexpr double kPointPolyTol = DePrecision::kPointTol;    // an outline within this of one point is degenerate
 constexpr double kEqualPointTol = DePrecision::kPointTol;   // vertex clean-up of floors, ceilings and roofs
-constexpr double kMinWallDeLength = 15.0;
+constexpr double kMinWallDeLength = DePrecision::kMinWallDeLength;
 constexpr double kMinRoomWallDeSpan = DePrecision::kPointTol;
 constexpr double kMinSlabPieceArea = DePrecision::kMinSlabPieceArea;
 constexpr double kTextHeight = 100.0;

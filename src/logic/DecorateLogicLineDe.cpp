@@ -15,6 +15,7 @@
 #include "LineDeBuild.h"
 
 #include "common/DeComType.h"
+#include "common/DePrecision.h"
 #include "common/DePubFun.h"
 #include "common/DeSelection.h"
 
@@ -39,7 +40,7 @@
 namespace {
 
 // A drawn line finds its host within this distance of its middle.
-constexpr double kHostSearchRadius = 30.0;
+constexpr double kHostSearchRadius = DePrecision::kHostSearchRadius;
 
 } // namespace
 

@@ -20,6 +20,7 @@
 
 #include "common/BwcGeometry.h"
 #include "common/DeComType.h"
+#include "common/DePrecision.h"
 
 #include "acad/AcEdCommandLine.h"
 #include "acdb/AcDbOpen.h"
@@ -43,13 +44,13 @@ namespace {
 
 // A border of the outline equal to a closed loop's border within this is
 // part of the loop.
-constexpr double kSameBorderTol = 1.0;
+constexpr double kSameBorderTol = DePrecision::kPointTol;
 // Corner tests of the moved pieces.
-constexpr double kCornerJoinTol = 10.0;
-constexpr double kCornerParallelAngle = 0.001;
-constexpr double kCornerParallelTol = 1.0;
+constexpr double kCornerJoinTol = DePrecision::kCornerJoinTol;
+constexpr double kCornerParallelAngle = DePrecision::kFineParallelAngle;
+constexpr double kCornerParallelTol = DePrecision::kPointTol;
 // Crossing of an outline border with a column's bound.
-constexpr double kPoleCrossTol = 1.0;
+constexpr double kPoleCrossTol = DePrecision::kPointTol;
 
 // A group's component, 0 when it has none or it makes no wall finish (the
 // message says so once).

@@ -6,6 +6,7 @@
 
 #include "common/DeBGFun.h"
 #include "common/DeLineTypeDe.h"
+#include "common/DePrecision.h"
 #include "common/DePubFun.h"
 #include "common/Stamped.h"
 #include "common/TVxAcDbOpenAcTion.h"
@@ -24,8 +25,8 @@ namespace {
 
 const CString kPlaceUnit = L".\\DeOp";
 const wchar_t kCcxsStamp[] = L"\n FILE:DeOp 5/5/2008 15:16";
-constexpr double kMinLength = 1.0;
-constexpr double kBandHalfWidth = 15.0;
+constexpr double kMinLength = DePrecision::kPointTol;
+constexpr double kBandHalfWidth = DePrecision::kLineBandHalfWidth;
 
 // Start and end through the adapter of the finish's class (bottom, or top
 // when top is set).

@@ -3,6 +3,7 @@
 #include "MeasureDe.h"
 
 #include "common/DeData.h"
+#include "common/DePrecision.h"
 #include "common/DePubFun.h"
 #include "common/DeRelationRecords.h"
 #include "common/IsEntOfClass.h"
@@ -281,14 +282,14 @@ int CTransportPropForAreaTypeDe::IsPlaneBetween(const AcGePlane& plane, const Ac
                                                 const AcGePlane& bottom)
 {
     AcGeTol tol;
-    tol.setEqualVector(1e-4);
+    tol.setEqualVector(DePrecision::kSlabPlaneVectorTol);
     if (!plane.isParallelTo(top, tol) || !plane.isParallelTo(bottom, tol))
         return 0;
     const AcGePoint3d p = plane.pointOnPlane();
     // The heights of the slab's faces straight above or below p.
     auto heightAt = [&](const AcGePlane& face, double& z) {
         const double nz = face.normal().z;
-        if (std::abs(nz) < 1e-12)
+        if (std::abs(nz) < DePrecision::kParallelPlaneDot)
             return false;
         z = p.z + face.normal().dotProduct(face.pointOnPlane() - p) / nz;
         return true;

@@ -178,7 +178,7 @@ int ComputeLeanVectors(const CVxAcWall& wall, const AcDbObjectId& wallId, bool d
     if (d.isZeroLength())
         return 0;
     const double f = std::sin(std::numbers::pi / 2 - d.angleTo(AcGeVector3d(0, 0, 1)));
-    if (std::abs(f) < 1e-9)
+    if (std::abs(f) < DePrecision::kLevelLeanSine)
         return 0;
     if (divide) {
         tTop /= f;
@@ -213,7 +213,7 @@ int ComputeLeanVectors(const CVxAcWall& wall, const AcDbObjectId& wallId, bool d
 bool MeetPlane(const AcGePoint3d& p, const AcGeVector3d& dir, const AcGePlane& plane, AcGePoint3d& out)
 {
     const double denom = plane.normal().dotProduct(dir);
-    if (std::abs(denom) < 1e-12)
+    if (std::abs(denom) < DePrecision::kParallelPlaneDot)
         return false;
     const double t = plane.normal().dotProduct(plane.pointOnPlane() - p) / denom;
     out = p + dir * t;
