@@ -1,6 +1,9 @@
 #include "RegionPlanFile.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +11,15 @@
 #include <stdexcept>
 
 namespace regiontest {
+
+std::string CaseTestName(const PlanCase& c)
+{
+    std::string s = c.file + "_" + c.name;
+    for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return s;
+}
 
 std::vector<PlanCase> ReadPlanFile(const std::string& path)
 {
@@ -84,6 +96,11 @@ std::vector<PlanCase> ReadPlanFile(const std::string& path)
                     fail("PICK needs an island count");
             }
             cur.picks.push_back(p);
+        } else if (key == "BYDESIGN") {
+            std::getline(ss, cur.byDesign);
+            cur.byDesign.erase(0, cur.byDesign.find_first_not_of(' '));
+            if (cur.byDesign.empty())
+                fail("BYDESIGN needs a reason");
         } else if (key == "END") {
             cases.push_back(cur);
             open = false;
@@ -171,6 +188,35 @@ bool RingsWellFormed(const CArray<CGeArea>& areas, double tol, std::string* why)
         }
     }
     return true;
+}
+
+void ExpectAsPlanned(const PlanCase& pc, const CAreaAnalyseOpr& opr)
+{
+    CArray<CGeArea> areas;
+    opr.GetAreas(areas);
+    std::string why;
+    EXPECT_TRUE(RingsWellFormed(areas, 1e-9, &why)) << why;
+    if (pc.expectedCount >= 0) {
+        EXPECT_EQ(static_cast<int>(areas.GetSize()), pc.expectedCount);
+    }
+    if (!pc.expectedAreas.empty()) {
+        std::vector<double> want = pc.expectedAreas;
+        std::sort(want.begin(), want.end());
+        EXPECT_TRUE(SameAreas(SortedAreas(areas), want, 1e-9, 1e-6, &why)) << why;
+    }
+    for (const Pick& p : pc.picks) {
+        CGeArea outer;
+        CArray<CGeArea> islands;
+        const int found = opr.GetBoundArea(AcGePoint3d(p.x, p.y, 0), outer, islands);
+        EXPECT_EQ(found != 0, p.found) << "pick " << p.x << "," << p.y;
+        if (found && p.found) {
+            EXPECT_NEAR(outer.GetArea(), p.area, 1e-9 * p.area + 1e-6) << "pick " << p.x << "," << p.y;
+            EXPECT_EQ(static_cast<int>(islands.GetSize()), p.islands) << "pick " << p.x << "," << p.y;
+            EXPECT_GT(outer.GetSignedArea(), 0.0);
+            for (const CGeArea& isl : islands)
+                EXPECT_LT(isl.GetSignedArea(), 0.0);
+        }
+    }
 }
 
 } // namespace regiontest

@@ -9,9 +9,12 @@
 //   AREAS n [a1 a2 ...]           expected number of areas and their values
 //   PICK x y <area> <islands>     region around (x, y): its area and island count
 //   PICK x y none                 no region around (x, y)
+//   BYDESIGN <reason>             the finder differs from GEOS's polygonize
+//                                 here on purpose (why, in a few words)
 //   END
 #pragma once
 
+#include "vxcadbase/CAreaAnalyseOpr.h"
 #include "vxcadbase/CGeArea.h"
 #include "vxcadbase/CGeBorder.h"
 
@@ -36,10 +39,15 @@ struct PlanCase {
     int expectedCount = -1;
     std::vector<double> expectedAreas;
     std::vector<Pick> picks;
+    std::string byDesign; // empty: the finder must agree with GEOS
 };
 
 // gtest prints a case by its file and name.
 inline void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.file << ": " << c.name; }
+
+// A test name for the case: its file and name, other characters than
+// letters and digits replaced by '_'.
+std::string CaseTestName(const PlanCase& c);
 
 // All cases of one file; failures to parse throw std::runtime_error.
 std::vector<PlanCase> ReadPlanFile(const std::string& path);
@@ -55,5 +63,10 @@ bool SameAreas(const std::vector<double>& a, const std::vector<double>& b, doubl
 // Every ring is closed, counter-clockwise, made of non-null borders and
 // legal (simple: CGeArea::CheckLegal).
 bool RingsWellFormed(const CArray<CGeArea>& areas, double tol, std::string* why);
+
+// Checks, as gtest expectations, what the case's file expects of the
+// finder built on its borders: well-formed rings, the number of areas and
+// their values, and the region around each picked point.
+void ExpectAsPlanned(const PlanCase& pc, const CAreaAnalyseOpr& opr);
 
 } // namespace regiontest

@@ -1,0 +1,170 @@
+// Hand-made line work (tests/data/geometry/polygonize) through the region
+// finder and through GEOS's polygonize.
+//
+// For every case the finder, asked for all faces as the room search asks,
+// must give the faces the file expects (count, areas, picked regions) as
+// well-formed rings. On straight line work GEOS is the reference: its
+// input is noded first (GEOSNode_r), then polygonized, and each polygon's
+// shell must be one of the finder's faces with as many holes as that face
+// has islands (the finder returns the outer ring; islands are not
+// subtracted). Where a case says BYDESIGN the finder differs on purpose
+// (it snaps within its tolerance, GEOS does not); there the two must still
+// differ, so a mark that no longer holds is noticed. Arcs have no GEOS
+// counterpart: the file's exact areas are the reference.
+#include "RegionPlanFile.h"
+
+#include "vxcadbase/CAreaAnalyseOpr.h"
+
+#include <geos_c.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <utility>
+
+using namespace regiontest;
+
+namespace {
+
+struct Face {
+    double area = 0; // of the outer ring
+    int holes = 0;
+    double px = 0, py = 0; // a point inside the face (GEOS side only)
+    double clearance = 0;  // its distance from the face's boundary
+};
+
+bool operator<(const Face& a, const Face& b) { return std::make_pair(a.area, a.holes) < std::make_pair(b.area, b.holes); }
+
+std::string Describe(const std::vector<Face>& faces)
+{
+    std::ostringstream os;
+    os.precision(12);
+    for (const Face& f : faces)
+        os << " " << f.area << "/" << f.holes;
+    return faces.empty() ? " (none)" : os.str();
+}
+
+bool SameFaces(const std::vector<Face>& a, const std::vector<Face>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].holes != b[i].holes || std::fabs(a[i].area - b[i].area) > 1e-9 * std::max(a[i].area, b[i].area) + 1e-6)
+            return false;
+    return true;
+}
+
+bool HasArcs(const PlanCase& pc)
+{
+    for (const CGeBorder& b : pc.borders)
+        if (b.GetBulge() != 0.0)
+            return true;
+    return false;
+}
+
+// GEOS's faces of straight line work: node, then polygonize.
+class GeosPolygonizer {
+public:
+    GeosPolygonizer() : m_ctx(GEOS_init_r()) {}
+    ~GeosPolygonizer() { GEOS_finish_r(m_ctx); }
+    GeosPolygonizer(const GeosPolygonizer&) = delete;
+    GeosPolygonizer& operator=(const GeosPolygonizer&) = delete;
+
+    std::vector<Face> Faces(const CArray<CGeBorder>& borders)
+    {
+        std::vector<GEOSGeometry*> lines;
+        for (const CGeBorder& b : borders) {
+            GEOSCoordSequence* cs = GEOSCoordSeq_create_r(m_ctx, 2, 2);
+            GEOSCoordSeq_setXY_r(m_ctx, cs, 0, b.GetBeginPt().x, b.GetBeginPt().y);
+            GEOSCoordSeq_setXY_r(m_ctx, cs, 1, b.GetEndPt().x, b.GetEndPt().y);
+            lines.push_back(GEOSGeom_createLineString_r(m_ctx, cs));
+        }
+        GEOSGeometry* multi =
+            GEOSGeom_createCollection_r(m_ctx, GEOS_MULTILINESTRING, lines.data(), static_cast<unsigned>(lines.size()));
+        GEOSGeometry* noded = GEOSNode_r(m_ctx, multi);
+        const GEOSGeometry* in[1] = {noded};
+        GEOSGeometry* polys = GEOSPolygonize_r(m_ctx, in, 1);
+        std::vector<Face> faces;
+        const int n = GEOSGetNumGeometries_r(m_ctx, polys);
+        for (int i = 0; i < n; ++i) {
+            const GEOSGeometry* p = GEOSGetGeometryN_r(m_ctx, polys, i);
+            if (GEOSisEmpty_r(m_ctx, p))
+                continue;
+            Face f;
+            GEOSGeometry* shell =
+                GEOSGeom_createPolygon_r(m_ctx, GEOSGeom_clone_r(m_ctx, GEOSGetExteriorRing_r(m_ctx, p)), nullptr, 0);
+            GEOSArea_r(m_ctx, shell, &f.area);
+            GEOSGeom_destroy_r(m_ctx, shell);
+            f.holes = GEOSGetNumInteriorRings_r(m_ctx, p);
+            GEOSGeometry* pt = GEOSPointOnSurface_r(m_ctx, p);
+            GEOSGeomGetX_r(m_ctx, pt, &f.px);
+            GEOSGeomGetY_r(m_ctx, pt, &f.py);
+            GEOSGeometry* boundary = GEOSBoundary_r(m_ctx, p);
+            GEOSDistance_r(m_ctx, pt, boundary, &f.clearance);
+            GEOSGeom_destroy_r(m_ctx, boundary);
+            GEOSGeom_destroy_r(m_ctx, pt);
+            faces.push_back(f);
+        }
+        GEOSGeom_destroy_r(m_ctx, polys);
+        GEOSGeom_destroy_r(m_ctx, noded);
+        GEOSGeom_destroy_r(m_ctx, multi);
+        std::sort(faces.begin(), faces.end());
+        return faces;
+    }
+
+private:
+    GEOSContextHandle_t m_ctx;
+};
+
+std::vector<PlanCase> AllCases() { return ReadPlanFolder(std::string(VX_TEST_DATA_DIR) + "/geometry/polygonize"); }
+
+class PolygonizeSuite : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(PolygonizeSuite, AsPlannedAndAsGeos)
+{
+    const PlanCase& pc = GetParam();
+    CAreaAnalyseOpr opr(pc.tol);
+    ASSERT_EQ(opr.Build(pc.borders), 1) << opr.GetReport().message;
+    EXPECT_EQ(opr.GetReport().droppedFaces, 0);
+    EXPECT_TRUE(opr.GetReport().nodingConverged);
+    ExpectAsPlanned(pc, opr);
+
+    CArray<CGeArea> areas;
+    CArray<CGeAreaArray> islands;
+    opr.GetAreas(areas, islands);
+    std::vector<Face> ours;
+    for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i)
+        ours.push_back({areas[i].GetArea(), static_cast<int>(islands[i].GetSize())});
+    std::sort(ours.begin(), ours.end());
+
+    if (HasArcs(pc)) {
+        EXPECT_TRUE(pc.byDesign.empty()) << "arc cases are checked against exact areas only";
+        return;
+    }
+    GeosPolygonizer geos;
+    const std::vector<Face> theirs = geos.Faces(pc.borders);
+    if (!pc.byDesign.empty()) {
+        EXPECT_FALSE(SameFaces(ours, theirs)) << "marked BYDESIGN (" << pc.byDesign
+                                              << ") but agrees with GEOS:" << Describe(theirs);
+        return;
+    }
+    EXPECT_TRUE(SameFaces(ours, theirs)) << "ours:" << Describe(ours) << "\nGEOS:" << Describe(theirs);
+    // Face by face: the region around a point inside each GEOS polygon
+    // (where the face is wide enough to hold a point off its borders).
+    for (const Face& f : theirs) {
+        if (f.clearance <= pc.tol)
+            continue;
+        CGeArea outer;
+        CArray<CGeArea> isl;
+        ASSERT_EQ(opr.GetBoundArea(AcGePoint3d(f.px, f.py, 0), outer, isl), 1) << "at " << f.px << "," << f.py;
+        EXPECT_NEAR(outer.GetArea(), f.area, 1e-9 * f.area + 1e-6) << "at " << f.px << "," << f.py;
+        EXPECT_EQ(static_cast<int>(isl.GetSize()), f.holes) << "at " << f.px << "," << f.py;
+    }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<PlanCase>& info) { return CaseTestName(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PolygonizeSuite, ::testing::ValuesIn(AllCases()), CaseName);
+
+} // namespace
