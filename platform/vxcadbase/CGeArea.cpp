@@ -2,7 +2,6 @@
 
 #include "GePrecision.h"
 #include "GeCurve.h"
-#include "GePredicates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,27 +12,6 @@ using vxgeo::GeCurve;
 namespace {
 
 AcGePoint2d P2(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
-
-// Angle that curve c subtends seen from p (signed, counter-clockwise
-// positive): the chord's angle, plus a full turn when p lies in the circular
-// segment between chord and arc.
-double SubtendedAngle(const GeCurve& c, const AcGePoint2d& p)
-{
-    const AcGeVector2d a = c.p0 - p, b = c.p1 - p;
-    double ang = std::atan2(a.crossProduct(b), a.dotProduct(b));
-    if (c.arc && p.distanceTo(c.center) < c.radius) {
-        const int side = vxgeo::Orient2d(c.p0, c.p1, p);
-        // On the chord between the ends (the centre of a half circle, say)
-        // the chord's angle is +-pi either way; the arc passes on its own
-        // side, so its angle is half a turn in its own sense.
-        if (side == 0 && a.dotProduct(b) < 0)
-            return c.sweep > 0 ? M_PI : -M_PI;
-        const bool onArcSide = c.sweep > 0 ? side < 0 : side > 0;
-        if (onArcSide)
-            ang += c.sweep > 0 ? 2 * M_PI : -2 * M_PI;
-    }
-    return ang;
-}
 
 void AppendUnique(std::vector<std::pair<double, AcGePoint3d>>& v, double key, const AcGePoint3d& p, double tol)
 {
@@ -119,7 +97,7 @@ int CGeArea::WindingNumber(const AcGePoint3d& pt) const
     const AcGePoint2d p = P2(pt);
     double sum = 0;
     for (const CGeBorder& b : m_borders)
-        sum += SubtendedAngle(b.Curve(), p);
+        sum += b.Curve().SubtendedAngle(p);
     return static_cast<int>(std::lround(sum / (2 * M_PI)));
 }
 

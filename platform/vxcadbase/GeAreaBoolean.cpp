@@ -2,31 +2,25 @@
 
 #include "GePrecision.h"
 #include "GeCurve.h"
+#include "GeNoder.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace vxgeo {
 
 namespace {
 
-enum PieceClass { kIn, kOut, kOnSame, kOnOpposite };
-
 struct Piece {
     CGeBorder border;
     int ring = 0;     // 0 the first input, 1 the second
     int source = 0;   // index of the input border it came from
     bool reversed = false;
-    int from = -1, to = -1; // snapped vertex ids
+    int from = -1, to = -1; // node ids of the noded graph
     bool whole = false;     // the piece is its whole input border
 };
-
-bool BoxesOverlap(const AcDbExtents& p, const AcDbExtents& q)
-{
-    return p.minPoint().x <= q.maxPoint().x && q.minPoint().x <= p.maxPoint().x &&
-           p.minPoint().y <= q.maxPoint().y && q.minPoint().y <= p.maxPoint().y;
-}
 
 // orig: the ring normalised in its own coordinates; local: the same moved
 // near the origin.
@@ -42,48 +36,108 @@ bool PrepareRing(const CGeArea& in, CGeArea& orig, CGeArea& local, const AcGeVec
     return local.GetCount() > 0 && local.GetArea() > tol * tol * GePrecision::kRelBooleanArea;
 }
 
-double DistToRing(const CGeArea& r, const AcGePoint3d& p, int* index)
+// The noded edges of both rings (each a piece of one input border between
+// two nodes) gathered into the edges of the arrangement: pieces between the
+// same two nodes along the same curve are one edge, whichever ring and way
+// they run. Each arrangement edge knows, per ring, the winding number of
+// that ring on its left and on its right.
+struct ArrangementEdge {
+    int rep = -1;                // the noded piece that stands for it
+    int windLeft[2] = {0, 0};    // winding number of ring r left of rep
+    int windRight[2] = {0, 0};   // and right of it
+};
+
+// Two pieces between the same two nodes: one straight piece joins two
+// nodes in one way only; otherwise each lies on the other within tol.
+bool SameCurve(const GeCurve& a, const GeCurve& b, double tol)
 {
-    AcGePoint3d c;
-    int idx = -1;
-    r.GetClosestPoint(p, c, idx);
-    if (index)
-        *index = idx;
-    return std::hypot(c.x - p.x, c.y - p.y);
+    if (!a.arc && !b.arc)
+        return true;
+    return b.Distance(a.PointAt(0.5)) <= tol && a.Distance(b.PointAt(0.5)) <= tol;
 }
 
-PieceClass Classify(const CGeBorder& piece, const CGeArea& other, double tol)
+// ringOf[k]: the ring noded piece k comes from.
+std::vector<ArrangementEdge> BuildArrangement(const std::vector<GeNodedEdge>& pieces, const std::vector<int>& ringOf,
+                                              double tol)
 {
-    double worst = -1.0;
-    AcGePoint3d worstPt;
-    for (double t : {0.25, 0.5, 0.75}) {
-        const AcGePoint3d p = piece.GetPointAtParam(t);
-        const double d = DistToRing(other, p, nullptr);
-        if (d > worst) {
-            worst = d;
-            worstPt = p;
+    // Pieces grouped by their pair of nodes, in input order within a group
+    // (the first ring's pieces first, so a shared edge is the first ring's).
+    std::vector<int> order(pieces.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = static_cast<int>(k);
+    auto key = [&](int k) {
+        const GeNodedEdge& e = pieces[static_cast<size_t>(k)];
+        return std::make_pair(std::min(e.from, e.to), std::max(e.from, e.to));
+    };
+    std::sort(order.begin(), order.end(), [&](int p, int q) {
+        const auto kp = key(p), kq = key(q);
+        if (kp != kq)
+            return kp < kq;
+        const GeNodedEdge &ep = pieces[static_cast<size_t>(p)], &eq = pieces[static_cast<size_t>(q)];
+        return std::tie(ep.source, ep.t0, p) < std::tie(eq.source, eq.t0, q);
+    });
+    std::vector<int> groupOf(pieces.size(), -1);
+    std::vector<int> reps;
+    for (size_t gs = 0; gs < order.size();) {
+        size_t ge = gs + 1;
+        while (ge < order.size() && key(order[ge]) == key(order[gs]))
+            ++ge;
+        for (size_t p = gs; p < ge; ++p) {
+            const int k = order[p];
+            if (groupOf[static_cast<size_t>(k)] >= 0)
+                continue;
+            groupOf[static_cast<size_t>(k)] = static_cast<int>(reps.size());
+            for (size_t q = p + 1; q < ge; ++q) {
+                const int m = order[q];
+                if (groupOf[static_cast<size_t>(m)] < 0 &&
+                    SameCurve(pieces[static_cast<size_t>(k)].curve, pieces[static_cast<size_t>(m)].curve, tol))
+                    groupOf[static_cast<size_t>(m)] = static_cast<int>(reps.size());
+            }
+            reps.push_back(k);
+        }
+        gs = ge;
+    }
+
+    // Winding numbers beside each edge, exact and free of any tolerance:
+    // seen from the middle M of the edge, every piece not on the edge
+    // subtends a well-defined angle (the noded pieces meet only at nodes),
+    // and a piece on the edge subtends +π from its left side and −π from its
+    // right in the limit. With S the sum of the others' angles and m the
+    // pieces of the ring along the edge less those against it, the ring
+    // winds (S ± π·m) / 2π about the two sides.
+    std::vector<ArrangementEdge> edges(reps.size());
+    for (size_t g = 0; g < reps.size(); ++g) {
+        ArrangementEdge& ae = edges[g];
+        ae.rep = reps[g];
+        const GeNodedEdge& rep = pieces[static_cast<size_t>(ae.rep)];
+        const AcGePoint2d mid = rep.curve.PointAt(0.5);
+        double sum[2] = {0.0, 0.0};
+        int along[2] = {0, 0};
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            const int r = ringOf[k];
+            if (groupOf[k] == static_cast<int>(g))
+                along[r] += pieces[k].from == rep.from ? 1 : -1;
+            else
+                sum[r] += pieces[k].curve.SubtendedAngle(mid);
+        }
+        for (int r = 0; r < 2; ++r) {
+            ae.windLeft[r] = static_cast<int>(std::lround((sum[r] + M_PI * along[r]) / (2.0 * M_PI)));
+            ae.windRight[r] = static_cast<int>(std::lround((sum[r] - M_PI * along[r]) / (2.0 * M_PI)));
         }
     }
-    if (worst <= tol) {
-        const AcGePoint3d mid = piece.GetPointLCent();
-        int idx = -1;
-        DistToRing(other, mid, &idx);
-        const AcGeVector3d t1 = piece.GetVectorLCent();
-        const AcGeVector3d t2 = other.GetBorderAt(idx).GetTanVct(mid);
-        return t1.dotProduct(t2) >= 0.0 ? kOnSame : kOnOpposite;
-    }
-    return other.WindingNumber(worstPt) != 0 ? kIn : kOut;
+    return edges;
 }
 
-bool Keep(GeAreaBoolean::Op op, int ring, PieceClass c)
+// Whether a face inside (or not) each ring belongs to the result.
+bool InResult(GeAreaBoolean::Op op, bool inA, bool inB)
 {
     switch (op) {
     case GeAreaBoolean::kIntersection:
-        return ring == 0 ? (c == kIn || c == kOnSame) : c == kIn;
+        return inA && inB;
     case GeAreaBoolean::kUnion:
-        return ring == 0 ? (c == kOut || c == kOnSame) : c == kOut;
+        return inA || inB;
     case GeAreaBoolean::kDifference:
-        return ring == 0 ? (c == kOut || c == kOnOpposite) : c == kIn;
+        return inA && !inB;
     }
     return false;
 }
@@ -163,72 +217,65 @@ int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& 
     if (!PrepareRing(a, orig[0], in[0], toLocal, tol) || !PrepareRing(b, orig[1], in[1], toLocal, tol))
         return 0;
 
-    // 2. Split both rings at their common points.
-    const int na = in[0].GetCount(), nb = in[1].GetCount();
-    std::vector<AcGePoint3dArray> cuts[2];
-    cuts[0].resize(na);
-    cuts[1].resize(nb);
-    std::vector<AcDbExtents> boxB(nb);
-    for (int j = 0; j < nb; ++j)
-        boxB[j] = in[1].GetBorderAt(j).GetGeomExtents(tol);
-    for (int i = 0; i < na; ++i) {
-        const CGeBorder& bi = in[0].GetBorderAt(i);
-        const AcDbExtents boxA = bi.GetGeomExtents(tol);
-        for (int j = 0; j < nb; ++j) {
-            if (!BoxesOverlap(boxA, boxB[j]))
-                continue;
-            AcGePoint3dArray pts;
-            bi.IntersectWith(in[1].GetBorderAt(j), pts, tol);
-            for (const AcGePoint3d& p : pts) {
-                cuts[0][i].append(p);
-                cuts[1][j].append(p);
-            }
-        }
-    }
-    std::vector<Piece> pieces;
+    // 2. Node both rings together: every border cut at its crossings and
+    // touches with all others (the ring's own included), ends within tol of
+    // a node snapped onto it. Every border of length goes in, so each ring
+    // stays a closed chain of pieces.
+    std::vector<GeCurve> curves;
+    std::vector<std::pair<int, int>> sourceOf; // (ring, border) of each curve
     for (int r = 0; r < 2; ++r)
         for (int i = 0; i < in[r].GetCount(); ++i) {
-            CGeBorderArray parts;
-            in[r].GetBorderAt(i).Split(cuts[r][i], parts, tol);
-            for (const CGeBorder& part : parts)
-                if (!part.IsNull())
-                    pieces.push_back({part, r, i, false, -1, -1});
+            const GeCurve c = in[r].GetBorderAt(i).Curve();
+            if (!(c.Length() > 0.0))
+                continue;
+            curves.push_back(c);
+            sourceOf.emplace_back(r, i);
         }
+    GeNoder::Options opt;
+    opt.tol = tol;
+    opt.dedupe = false; // coinciding pieces of both rings are told apart below
+    opt.maxPasses = 8;
+    GeNoder noder(opt);
+    noder.Node(curves);
+    const std::vector<GeNodedEdge>& noded = noder.GetEdges();
+    std::vector<int> ringOf(noded.size());
+    for (size_t k = 0; k < noded.size(); ++k)
+        ringOf[k] = sourceOf[static_cast<size_t>(noded[k].source)].first;
 
-    // 3. Classify and select.
+    // 3. Label the edges of the arrangement by the winding numbers of both
+    // rings beside them, and keep those with the result on one side only,
+    // directed so that the result lies on their left.
+    const std::vector<ArrangementEdge> arrangement = BuildArrangement(noded, ringOf, tol);
+    const double z = in[0].GetBorderAt(0).GetBeginPt().z;
+    const std::vector<AcGePoint2d>& nodes = noder.GetNodes();
     std::vector<Piece> kept;
-    for (Piece& p : pieces) {
-        const PieceClass c = Classify(p.border, in[1 - p.ring], tol);
-        if (!Keep(op, p.ring, c))
+    for (const ArrangementEdge& ae : arrangement) {
+        const bool left = InResult(op, ae.windLeft[0] != 0, ae.windLeft[1] != 0);
+        const bool right = InResult(op, ae.windRight[0] != 0, ae.windRight[1] != 0);
+        if (left == right)
             continue;
-        if (op == kDifference && p.ring == 1) {
+        const GeNodedEdge& e = noded[static_cast<size_t>(ae.rep)];
+        const auto [ring, source] = sourceOf[static_cast<size_t>(e.source)];
+        Piece p;
+        p.border = CGeBorder(AcGePoint3d(nodes[static_cast<size_t>(e.from)].x, nodes[static_cast<size_t>(e.from)].y, z),
+                             AcGePoint3d(nodes[static_cast<size_t>(e.to)].x, nodes[static_cast<size_t>(e.to)].y, z),
+                             e.curve.bulge);
+        p.border.CopyAttrFrom(in[ring].GetBorderAt(source));
+        p.ring = ring;
+        p.source = source;
+        p.from = e.from;
+        p.to = e.to;
+        if (right) {
             p.border.Reverse();
             p.reversed = true;
+            std::swap(p.from, p.to);
         }
         kept.push_back(p);
     }
-
-    // Snap the ends of the kept pieces onto shared vertices.
-    std::vector<AcGePoint3d> verts;
-    auto vertexOf = [&](const AcGePoint3d& p) {
-        for (size_t k = 0; k < verts.size(); ++k)
-            if (std::hypot(verts[k].x - p.x, verts[k].y - p.y) <= tol)
-                return static_cast<int>(k);
-        verts.push_back(p);
-        return static_cast<int>(verts.size() - 1);
-    };
-    for (Piece& p : kept) {
-        p.from = vertexOf(p.border.GetBeginPt());
-        p.to = vertexOf(p.border.GetEndPt());
-    }
-    for (Piece& p : kept) {
-        p.border.SetBeginPt(verts[p.from]);
-        p.border.SetEndPt(verts[p.to]);
-    }
-    std::vector<std::vector<int>> outgoing(verts.size());
+    std::vector<std::vector<int>> outgoing(nodes.size());
     for (size_t k = 0; k < kept.size(); ++k)
         if (kept[k].from != kept[k].to || kept[k].border.IsArc())
-            outgoing[kept[k].from].push_back(static_cast<int>(k));
+            outgoing[static_cast<size_t>(kept[k].from)].push_back(static_cast<int>(k));
 
     // 4. Chain into rings. A chain that does not close means the pieces
     // were classified inconsistently: the answer is failure, never a result

@@ -5,12 +5,20 @@
 //   1. both rings are normalised counter-clockwise and moved near a local
 //      origin (the first vertex of the first ring), so plans far from 0
 //      keep their precision;
-//   2. every border is split at its crossings and touches with the other
-//      ring (tolerance tol), pieces keep their arc geometry;
-//   3. each piece is classified against the other ring: inside, outside,
-//      on the outline running the same way, or on it running the other way;
-//   4. the pieces the operation keeps are chained into rings, turning
-//      leftmost where several continue from one vertex;
+//   2. both rings are noded together (GeNoder, tolerance tol): every border
+//      is cut at its crossings and touches, ends and vertices within tol of
+//      each other or of a border become one node; pieces keep their arc
+//      geometry;
+//   3. pieces between the same two nodes along the same curve are one edge
+//      of the arrangement (a shared edge, whichever way each ring runs it);
+//      every edge is labelled with the winding numbers of both rings on its
+//      two sides, from the exact angles the other pieces subtend at its
+//      middle (no sampling, no distance test). The operation keeps the
+//      edges with the result on one side only, directed with the result on
+//      their left;
+//   4. the kept edges are chained into rings, turning leftmost where
+//      several continue from one vertex; a chain that does not close is a
+//      failure, never a ring dropped;
 //   5. consecutive pieces of one input border are joined again, so a border
 //      that the operation did not cut comes out as it went in (attach object,
 //      tags and geometry), and the rings are moved back.

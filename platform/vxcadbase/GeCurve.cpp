@@ -1,6 +1,7 @@
 #include "GeCurve.h"
 
 #include "GePrecision.h"
+#include "GePredicates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,30 @@ double NormAngle(double a)
     if (a >= twoPi)
         a = 0.0;
     return a;
+}
+
+// The chord's angle, plus a full turn when p lies in the circular segment
+// between chord and arc.
+double GeCurve::SubtendedAngle(const AcGePoint2d& p) const
+{
+    const AcGeVector2d a = p0 - p, b = p1 - p;
+    double ang = std::atan2(a.crossProduct(b), a.dotProduct(b));
+    if (arc && p.distanceTo(center) < radius) {
+        const int side = Orient2d(p0, p1, p);
+        // On the chord between the ends (the centre of a half circle, say)
+        // the chord's angle is +-pi either way; the arc passes on its own
+        // side, so its angle is half a turn in its own sense.
+        if (side == 0 && a.dotProduct(b) < 0)
+            return sweep > 0 ? M_PI : -M_PI;
+        // Near the chord the rounded cross product can take the wrong sign
+        // (a half turn off the exact side); the chord's angle follows the
+        // exact side, so that it agrees with the full turn added below.
+        ang = side == 0 ? 0.0 : std::copysign(std::fabs(ang), static_cast<double>(side));
+        const bool onArcSide = sweep > 0 ? side < 0 : side > 0;
+        if (onArcSide)
+            ang += sweep > 0 ? 2 * M_PI : -2 * M_PI;
+    }
+    return ang;
 }
 
 GeCurve::GeCurve(const AcGePoint2d& b, const AcGePoint2d& e, double bul) : p0(b), p1(e), bulge(bul)

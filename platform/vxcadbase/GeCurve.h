@@ -59,6 +59,10 @@ struct GeCurve {
     // Signed area between the chord and the curve (positive when the curve
     // bulges to the right of begin->end, i.e. for bulge > 0).
     double SegmentArea() const;
+    // Angle the curve subtends seen from p (signed, counter-clockwise
+    // positive; p not on the curve). Summed over a closed chain of curves it
+    // is 2π times the chain's winding number about p.
+    double SubtendedAngle(const AcGePoint2d& p) const;
 };
 
 // Crossings of the carriers (whole lines and circles) of two curves:

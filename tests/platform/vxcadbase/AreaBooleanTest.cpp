@@ -139,43 +139,52 @@ TEST(AreaOpr, FarFromOriginGivesTheSameResult)
     EXPECT_NEAR(SumSigned(near), 1e6 - M_PI * 300 * 300 / 2, 1e-6);
 }
 
-// A vertex a hair (1.5 to 3 tolerances) off the other ring: the answer is
-// right or a failure, never success with rings missing.
-TEST(AreaOpr, NearCoincidentVertexGivesTheAnswerOrFailure)
+// A vertex a hair (half a tolerance to five tolerances) above or below the
+// other ring's edge, near the origin and far from it: every operation
+// answers, with the right areas and rings. The tip of A over B's edge is a
+// sliver: a ring of it is kept where its mean width (2·area / perimeter)
+// passes the tolerance, at five tolerances. Where the tip's two crossings
+// with the edge lie within the tolerance of each other (up to 1.5
+// tolerances), they are one node and the tip a spike: A then touches B at
+// that node and the union may come out as two rings touching there.
+TEST(AreaOpr, NearCoincidentVertexGivesTheAnswer)
 {
-    auto ring = [](std::initializer_list<AcGePoint3d> pts) {
-        CGeBorderArray bs;
-        const std::vector<AcGePoint3d> v(pts);
-        for (size_t k = 0; k < v.size(); ++k)
-            bs.Add(CGeBorder(v[k], v[(k + 1) % v.size()]));
-        return CGeArea(bs);
-    };
-    const CGeArea b = ring({P(0, 0), P(1000, 0), P(500, 800)});
-    for (double tipY : {2e-6, 1.5e-6}) {
-        SCOPED_TRACE(tipY);
-        const CGeArea a = ring({P(500.123, tipY), P(600.123, -300), P(400.123, -300)});
-        CGeAreaArray i, u, d, e;
-        const int ri = AreaOpr::IntersectArea(a, b, i, 1e-6);
-        const int ru = AreaOpr::UnionArea(a, b, u, 1e-6);
-        const int rd = AreaOpr::SubtractArea(a, b, d, 1e-6);
-        const int re = AreaOpr::SubtractArea(b, a, e, 1e-6);
-        if (rd == 1) {
-            EXPECT_NEAR(SumSigned(d), a.GetArea(), 1e-2); // A lies outside B but for its tip
-        } else {
-            EXPECT_TRUE(d.IsEmpty());
-        }
-        if (ri == 1 && rd == 1) { // area(A∩B) + area(A−B) = area(A)
-            EXPECT_NEAR(SumSigned(i) + SumSigned(d), a.GetArea(), 1e-2);
-        }
-        if (ru == 1) {
-            EXPECT_NEAR(SumSigned(u), a.GetArea() + b.GetArea() - (ri == 1 ? SumSigned(i) : 0.0), 1e-2);
-        } else {
-            EXPECT_TRUE(u.IsEmpty());
-        }
-        if (re == 1) {
-            EXPECT_NEAR(SumSigned(e), b.GetArea() - (ri == 1 ? SumSigned(i) : 0.0), 1e-2);
-        } else {
-            EXPECT_TRUE(e.IsEmpty());
+    const double tol = 1e-6;
+    struct Case {
+        double tipInTols; // height of A's tip above B's bottom edge, in tolerances
+        int interRings;
+        int unionRings;   // 0: either 1 or 2 (A touches B at one node)
+    } cases[] = {{2.0, 0, 1},  {1.5, 0, 0},  {3.0, 0, 1},  {5.0, 1, 1}, {0.5, 0, 0},
+                 {1.0, 0, 0},  {-0.5, 0, 0}, {-1.5, 0, 2}, {-3.0, 0, 2}};
+    for (double base : {0.0, 1e7}) {
+        const CGeArea b = vxtest::Ring({{base, base}, {base + 1000, base}, {base + 500, base + 800}});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "tip " << c.tipInTols << " tol, at " << base);
+            const double h = c.tipInTols * tol;
+            const CGeArea a =
+                vxtest::Ring({{base + 500.123, base + h}, {base + 600.123, base - 300}, {base + 400.123, base - 300}});
+            // The tip over the edge (h > 0): a triangle of height h.
+            const double tip = h > 0 ? h * (200 * h / (300 + h)) / 2 : 0.0;
+            const double bound = tol * (a.GetLength() + b.GetLength());
+            CGeAreaArray i, u, d, e;
+            ASSERT_EQ(AreaOpr::IntersectArea(a, b, i, tol), 1);
+            ASSERT_EQ(AreaOpr::UnionArea(a, b, u, tol), 1);
+            ASSERT_EQ(AreaOpr::SubtractArea(a, b, d, tol), 1);
+            ASSERT_EQ(AreaOpr::SubtractArea(b, a, e, tol), 1);
+            EXPECT_NEAR(SumSigned(i), tip, bound);
+            EXPECT_NEAR(SumSigned(d), 100 * (300 + h) - tip, bound); // 30000.0002 at 2 tolerances
+            EXPECT_NEAR(SumSigned(e), 400000 - tip, bound);
+            EXPECT_NEAR(SumSigned(u), 400000 + 100 * (300 + h) - tip, bound);
+            EXPECT_EQ(i.GetSize(), c.interRings);
+            EXPECT_EQ(d.GetSize(), 1);
+            EXPECT_EQ(e.GetSize(), 1);
+            if (c.unionRings)
+                EXPECT_EQ(u.GetSize(), c.unionRings);
+            else
+                EXPECT_TRUE(u.GetSize() == 1 || u.GetSize() == 2);
+            for (const CGeAreaArray* rings : {&u, &d, &e})
+                for (const CGeArea& r : *rings)
+                    EXPECT_TRUE(r.CheckLegal(tol));
         }
     }
 }
