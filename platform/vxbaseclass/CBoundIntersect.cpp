@@ -53,12 +53,16 @@ struct CBoundIntersect::Tree {
 
 CBoundIntersect::CBoundIntersect() = default;
 CBoundIntersect::~CBoundIntersect() = default;
-CBoundIntersect::CBoundIntersect(const CBoundIntersect& other) : m_regions(other.m_regions), m_keys(other.m_keys) {}
+CBoundIntersect::CBoundIntersect(const CBoundIntersect& other)
+    : m_regions(other.m_regions), m_keys(other.m_keys), m_keysRising(other.m_keysRising)
+{
+}
 CBoundIntersect& CBoundIntersect::operator=(const CBoundIntersect& other)
 {
     if (this != &other) {
         m_regions = other.m_regions;
         m_keys = other.m_keys;
+        m_keysRising = other.m_keysRising;
         m_tree.reset();
     }
     return *this;
@@ -70,7 +74,14 @@ bool CBoundIntersect::AddRegion(std::int64_t key, double minX, double minY, doub
 {
     if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
         return false;
-    if (!m_keys.insert(key).second)
+    if (m_keysRising && !m_regions.empty() && key <= m_regions.back().key) {
+        // The first key out of order: from now on every key is kept.
+        m_keysRising = false;
+        m_keys.reserve(m_regions.size() * 2);
+        for (const Region& r : m_regions)
+            m_keys.insert(r.key);
+    }
+    if (!m_keysRising && !m_keys.insert(key).second)
         return false;
     if (minX > maxX)
         std::swap(minX, maxX);
@@ -85,6 +96,7 @@ void CBoundIntersect::Clear()
 {
     m_regions.clear();
     m_keys.clear();
+    m_keysRising = true;
     m_tree.reset();
 }
 
@@ -122,15 +134,23 @@ int CBoundIntersect::GetInBound(std::vector<_boundInItem>& items) const
 {
     items.clear();
     items.resize(m_regions.size());
-    std::vector<int> found;
-    for (size_t i = 0; i < m_regions.size(); ++i) {
-        const Region& r = m_regions[i];
-        QueryPositions(r.minX, r.minY, r.maxX, r.maxY, found);
-        items[i].key = r.key;
-        items[i].inKeys.reserve(found.size());
-        for (int j : found)
-            if (j != static_cast<int>(i))
-                items[i].inKeys.push_back(m_regions[static_cast<size_t>(j)].key);
+    for (size_t i = 0; i < m_regions.size(); ++i)
+        items[i].key = m_regions[i].key;
+    std::vector<std::pair<int, int>> pairs;
+    OverlapPositionPairs(pairs);
+    // Pairs come ordered by their first, then their second position, so each
+    // list fills in adding order: first the earlier regions (as the second
+    // of a pair), then the later ones (as the first).
+    std::vector<int> count(m_regions.size(), 0);
+    for (const auto& [a, b] : pairs) {
+        ++count[static_cast<size_t>(a)];
+        ++count[static_cast<size_t>(b)];
+    }
+    for (size_t i = 0; i < m_regions.size(); ++i)
+        items[i].inKeys.reserve(static_cast<size_t>(count[i]));
+    for (const auto& [a, b] : pairs) {
+        items[static_cast<size_t>(a)].inKeys.push_back(m_regions[static_cast<size_t>(b)].key);
+        items[static_cast<size_t>(b)].inKeys.push_back(m_regions[static_cast<size_t>(a)].key);
     }
     return static_cast<int>(items.size());
 }
@@ -149,13 +169,165 @@ int CBoundIntersect::Query(double minX, double minY, double maxX, double maxY, s
 int CBoundIntersect::GetOverlapPairs(std::vector<std::pair<std::int64_t, std::int64_t>>& pairs) const
 {
     pairs.clear();
+    std::vector<std::pair<int, int>> found;
+    OverlapPositionPairs(found);
+    pairs.reserve(found.size());
+    for (const auto& [a, b] : found)
+        pairs.emplace_back(m_regions[static_cast<size_t>(a)].key, m_regions[static_cast<size_t>(b)].key);
+    return static_cast<int>(pairs.size());
+}
+
+void CBoundIntersect::OverlapPositionPairs(std::vector<std::pair<int, int>>& pairs) const
+{
+    pairs.clear();
+    if (m_regions.size() < 2 || GridPairs(pairs))
+        return;
     std::vector<int> found;
     for (size_t i = 0; i < m_regions.size(); ++i) {
         const Region& r = m_regions[i];
         QueryPositions(r.minX, r.minY, r.maxX, r.maxY, found);
         for (int j : found)
             if (j > static_cast<int>(i))
-                pairs.emplace_back(r.key, m_regions[static_cast<size_t>(j)].key);
+                pairs.emplace_back(static_cast<int>(i), j);
     }
-    return static_cast<int>(pairs.size());
+}
+
+bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
+{
+    const size_t n = m_regions.size();
+    double x0 = m_regions[0].minX, y0 = m_regions[0].minY, x1 = m_regions[0].maxX, y1 = m_regions[0].maxY;
+    std::vector<double> sizes(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Region& r = m_regions[i];
+        x0 = std::min(x0, r.minX);
+        y0 = std::min(y0, r.minY);
+        x1 = std::max(x1, r.maxX);
+        y1 = std::max(y1, r.maxY);
+        sizes[i] = std::max(r.maxX - r.minX, r.maxY - r.minY);
+    }
+    const double width = x1 - x0, height = y1 - y0;
+    if (!std::isfinite(width) || !std::isfinite(height))
+        return false;
+    // Cells as large as the median box, at most a few per region.
+    std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(n / 2), sizes.end());
+    double cell = sizes[n / 2];
+    if (!(cell > 0.0))
+        cell = std::max(width, height) / std::sqrt(static_cast<double>(n));
+    const double maxCells = 4.0 * static_cast<double>(n) + 16.0;
+    long nx = 1, ny = 1;
+    if (cell > 0.0) {
+        for (;;) {
+            const double cx = std::floor(width / cell) + 1.0, cy = std::floor(height / cell) + 1.0;
+            if (cx * cy <= maxCells) {
+                nx = static_cast<long>(cx);
+                ny = static_cast<long>(cy);
+                break;
+            }
+            cell *= std::max(1.01, std::sqrt(cx * cy / maxCells));
+        }
+    }
+    const double inv = cell > 0.0 ? 1.0 / cell : 0.0;
+    // Cell of a coordinate: monotonic in it, so a point of a box lies in one
+    // of the box's cells.
+    auto cellX = [&](double x) { return std::min(nx - 1, static_cast<long>((x - x0) * inv)); };
+    auto cellY = [&](double y) { return std::min(ny - 1, static_cast<long>((y - y0) * inv)); };
+
+    // Boxes over very many cells are checked against every other box; too
+    // many of those, or too many cell entries, and the tree does better.
+    constexpr long kBigCells = 1024;
+    const double maxEntries = 64.0 * static_cast<double>(n);
+    std::vector<long> range(4 * n);
+    std::vector<int> big;
+    std::vector<char> isBig(n, 0);
+    double entries = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const Region& r = m_regions[i];
+        long* c = &range[4 * i];
+        c[0] = cellX(r.minX);
+        c[1] = cellY(r.minY);
+        c[2] = cellX(r.maxX);
+        c[3] = cellY(r.maxY);
+        const long covered = (c[2] - c[0] + 1) * (c[3] - c[1] + 1);
+        if (covered > kBigCells) {
+            isBig[i] = 1;
+            big.push_back(static_cast<int>(i));
+        } else {
+            entries += static_cast<double>(covered);
+        }
+    }
+    if (entries > maxEntries || static_cast<double>(big.size()) > 64.0)
+        return false;
+
+    // The cells' members in adding order (a compressed table).
+    const size_t cells = static_cast<size_t>(nx) * static_cast<size_t>(ny);
+    std::vector<int> first(cells + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+        if (isBig[i])
+            continue;
+        const long* c = &range[4 * i];
+        for (long y = c[1]; y <= c[3]; ++y)
+            for (long x = c[0]; x <= c[2]; ++x)
+                ++first[static_cast<size_t>(y * nx + x) + 1];
+    }
+    // Crowded cells (a dense cluster with a few boxes far away makes the
+    // cells coarse) cost the square of their members: then the tree.
+    double work = 0.0;
+    for (size_t k = 0; k < cells; ++k)
+        work += static_cast<double>(first[k + 1]) * static_cast<double>(first[k + 1]);
+    if (work > 128.0 * static_cast<double>(n) + 4096.0)
+        return false;
+    for (size_t k = 0; k < cells; ++k)
+        first[k + 1] += first[k];
+    std::vector<int> members(static_cast<size_t>(first[cells]));
+    {
+        std::vector<int> fill(first.begin(), first.end() - 1);
+        for (size_t i = 0; i < n; ++i) {
+            if (isBig[i])
+                continue;
+            const long* c = &range[4 * i];
+            for (long y = c[1]; y <= c[3]; ++y)
+                for (long x = c[0]; x <= c[2]; ++x)
+                    members[static_cast<size_t>(fill[static_cast<size_t>(y * nx + x)]++)] = static_cast<int>(i);
+        }
+    }
+
+    auto overlap = [](const Region& a, const Region& b) {
+        return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+    };
+    std::vector<int> later;
+    for (size_t i = 0; i < n; ++i) {
+        const Region& a = m_regions[i];
+        later.clear();
+        if (isBig[i]) {
+            for (size_t j = i + 1; j < n; ++j)
+                if (overlap(a, m_regions[j]))
+                    later.push_back(static_cast<int>(j));
+        } else {
+            const long* c = &range[4 * i];
+            for (long y = c[1]; y <= c[3]; ++y)
+                for (long x = c[0]; x <= c[2]; ++x) {
+                    const size_t k = static_cast<size_t>(y * nx + x);
+                    const int* m = members.data() + first[k];
+                    const int* mEnd = members.data() + first[k + 1];
+                    // Members are in adding order: only the later ones.
+                    m = std::upper_bound(m, mEnd, static_cast<int>(i));
+                    for (; m != mEnd; ++m) {
+                        const Region& b = m_regions[static_cast<size_t>(*m)];
+                        if (!overlap(a, b))
+                            continue;
+                        // Found once: in the cell of the common part's
+                        // lower-left corner.
+                        if (cellX(std::max(a.minX, b.minX)) == x && cellY(std::max(a.minY, b.minY)) == y)
+                            later.push_back(*m);
+                    }
+                }
+            for (int j : big)
+                if (j > static_cast<int>(i) && overlap(a, m_regions[static_cast<size_t>(j)]))
+                    later.push_back(j);
+        }
+        std::sort(later.begin(), later.end());
+        for (int j : later)
+            pairs.emplace_back(static_cast<int>(i), j);
+    }
+    return true;
 }

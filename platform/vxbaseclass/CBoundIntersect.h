@@ -8,10 +8,15 @@
 // joints all ask it before their exact tests. Boxes are closed: boxes that
 // only touch overlap.
 //
-// The index is an R-tree (Boost.Geometry's, bulk-loaded), built when the
-// first query after a change runs: building costs n log n and a query about
-// log n plus what it visits near its box. Answers come in the order the
-// regions were added, so they never depend on how the tree is packed.
+// Box and point queries ask an R-tree (Boost.Geometry's, bulk-loaded), built
+// when the first query after a change runs: building costs n log n and a
+// query about log n plus what it visits near its box. The overlap pairs
+// (GetOverlapPairs, GetInBound) come from a uniform grid of cells about as
+// large as a typical box, each pair found once, in the cell that holds the
+// lower-left corner of the two boxes' common part: linear in the regions
+// and the pairs. Sets the grid serves badly (many boxes far larger than the
+// rest) go through the tree instead. Answers come in the order the regions
+// were added, so they never depend on how the tree or the grid is laid out.
 #pragma once
 
 #include <cstdint>
@@ -82,8 +87,17 @@ private:
     const Tree& GetTree() const;
     // Positions (adding order) of the regions overlapping the box, sorted.
     void QueryPositions(double minX, double minY, double maxX, double maxY, std::vector<int>& found) const;
+    // Every overlapping pair of positions (i < j), ordered by i, then j.
+    void OverlapPositionPairs(std::vector<std::pair<int, int>>& pairs) const;
+    // The same through the grid; false (nothing appended) when the grid
+    // would serve the set badly.
+    bool GridPairs(std::vector<std::pair<int, int>>& pairs) const;
 
     std::vector<Region> m_regions; // in the order added
+    // Keys seen, kept only once a key came that was not above every earlier
+    // one: while keys rise (the usual 0, 1, 2 ...), the last one is enough to
+    // refuse a repeated key.
     std::unordered_set<std::int64_t> m_keys;
+    bool m_keysRising = true;
     mutable std::unique_ptr<Tree> m_tree; // null until asked, dropped on every change
 };

@@ -46,11 +46,12 @@ double GeCurve::SubtendedAngle(const AcGePoint2d& p) const
 
 GeCurve::GeCurve(const AcGePoint2d& b, const AcGePoint2d& e, double bul) : p0(b), p1(e), bulge(bul)
 {
-    const double L = p0.distanceTo(p1);
-    if (std::fabs(bulge) <= kStraightBulge || !(L > 0.0) || !std::isfinite(bulge)) {
-        arc = false;
+    // A straight curve needs nothing derived.
+    if (std::fabs(bulge) <= kStraightBulge || !std::isfinite(bulge))
         return;
-    }
+    const double L = p0.distanceTo(p1);
+    if (!(L > 0.0))
+        return;
     arc = true;
     sweep = 4.0 * std::atan(bulge);
     const AcGePoint2d m((p0.x + p1.x) / 2, (p0.y + p1.y) / 2);

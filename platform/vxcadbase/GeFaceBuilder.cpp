@@ -50,6 +50,15 @@ GeFaceBuilder::GeFaceBuilder(const GePlanarGraph& graph) : m_graph(graph)
         const auto& c = cycles[static_cast<size_t>(i)];
         if (m_outer[static_cast<size_t>(c.component)] == i || !(c.signedArea > 0.0))
             continue;
+        if (!m_graph.PassesNodeTwice(c)) {
+            // A simple cycle is the face's shell as it stands.
+            Face f;
+            f.cycle = i;
+            f.area = c.signedArea;
+            f.shell = c;
+            m_faces.push_back(std::move(f));
+            continue;
+        }
         std::vector<Ring> parts = m_graph.SplitAtRepeatedNodes(c);
         size_t best = 0;
         for (size_t k = 1; k < parts.size(); ++k)
@@ -77,20 +86,17 @@ GeFaceBuilder::GeFaceBuilder(const GePlanarGraph& graph) : m_graph(graph)
             if (r.signedArea < 0.0)
                 m_outerRings[static_cast<size_t>(comp)].push_back(std::move(r));
     }
-    for (size_t i = 0; i < m_faces.size(); ++i) {
-        const GeBox& b = m_faces[i].shell.box;
-        m_faceIndex.AddRegion(static_cast<std::int64_t>(i), b.minX, b.minY, b.maxX, b.maxY);
-    }
 
     // Nesting of the components.
+    // (With one component alone, nothing lies in another's face.)
     m_parent.assign(static_cast<size_t>(comps), -1);
-    for (int comp = 0; comp < comps; ++comp) {
+    for (int comp = 0; comp < comps && comps > 1; ++comp) {
         const int oc = m_outer[static_cast<size_t>(comp)];
         if (oc < 0)
             continue;
         const AcGePoint2d p = m_graph.Node(m_graph.Origin(cycles[static_cast<size_t>(oc)].halfEdges.front()));
         std::vector<std::int64_t> cand;
-        m_faceIndex.QueryPoint(p.x, p.y, cand);
+        FaceIndex().QueryPoint(p.x, p.y, cand);
         int best = -1;
         for (std::int64_t key : cand) {
             const int fi = static_cast<int>(key);
@@ -105,21 +111,41 @@ GeFaceBuilder::GeFaceBuilder(const GePlanarGraph& graph) : m_graph(graph)
             m_faces[static_cast<size_t>(best)].islands.push_back(comp);
     }
 
-    // Edges, for the on-border test of point location.
-    for (int e = 0; e < m_graph.EdgeCount(); ++e) {
-        if (!m_graph.IsLive(e))
-            continue;
-        GeBox b;
-        m_graph.Edge(e).curve.Extents(b.minX, b.minY, b.maxX, b.maxY);
-        m_edgeIndex.AddRegion(static_cast<std::int64_t>(m_edgeOfBox.size()), b.minX, b.minY, b.maxX, b.maxY);
-        m_edgeOfBox.push_back(e);
+}
+
+const CBoundIntersect& GeFaceBuilder::FaceIndex() const
+{
+    if (!m_faceIndex) {
+        m_faceIndex = std::make_unique<CBoundIntersect>();
+        for (size_t i = 0; i < m_faces.size(); ++i) {
+            const GeBox& b = m_faces[i].shell.box;
+            m_faceIndex->AddRegion(static_cast<std::int64_t>(i), b.minX, b.minY, b.maxX, b.maxY);
+        }
     }
+    return *m_faceIndex;
+}
+
+const CBoundIntersect& GeFaceBuilder::EdgeIndex() const
+{
+    // Edges, for the on-border test of point location.
+    if (!m_edgeIndex) {
+        m_edgeIndex = std::make_unique<CBoundIntersect>();
+        for (int e = 0; e < m_graph.EdgeCount(); ++e) {
+            if (!m_graph.IsLive(e))
+                continue;
+            GeBox b;
+            m_graph.Edge(e).curve.Extents(b.minX, b.minY, b.maxX, b.maxY);
+            m_edgeIndex->AddRegion(static_cast<std::int64_t>(m_edgeOfBox.size()), b.minX, b.minY, b.maxX, b.maxY);
+            m_edgeOfBox.push_back(e);
+        }
+    }
+    return *m_edgeIndex;
 }
 
 int GeFaceBuilder::Locate(const AcGePoint2d& p) const
 {
     std::vector<std::int64_t> cand;
-    m_faceIndex.QueryPoint(p.x, p.y, cand);
+    FaceIndex().QueryPoint(p.x, p.y, cand);
     int best = -1;
     for (std::int64_t key : cand) {
         const int fi = static_cast<int>(key);
@@ -135,7 +161,7 @@ int GeFaceBuilder::Locate(const AcGePoint2d& p) const
 bool GeFaceBuilder::IsNearEdge(const AcGePoint2d& p, double tol) const
 {
     std::vector<std::int64_t> cand;
-    m_edgeIndex.Query(p.x - tol, p.y - tol, p.x + tol, p.y + tol, cand);
+    EdgeIndex().Query(p.x - tol, p.y - tol, p.x + tol, p.y + tol, cand);
     for (std::int64_t i : cand)
         if (m_graph.Edge(m_edgeOfBox[static_cast<size_t>(i)]).curve.Distance(p) <= tol)
             return true;

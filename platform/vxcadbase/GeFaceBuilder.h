@@ -21,6 +21,7 @@
 #include "GePlanarGraph.h"
 #include "vxbaseclass/CBoundIntersect.h"
 
+#include <memory>
 #include <vector>
 
 namespace vxgeo {
@@ -62,9 +63,13 @@ private:
     std::vector<int> m_outer;
     std::vector<std::vector<Ring>> m_outerRings;
     std::vector<int> m_parent;
-    CBoundIntersect m_faceIndex; // face shells' boxes, keyed by face index
-    CBoundIntersect m_edgeIndex; // live edges' boxes, keyed by position in m_edgeOfBox
-    std::vector<int> m_edgeOfBox;
+    // Built on first use: a single search of all faces asks neither.
+    const CBoundIntersect& FaceIndex() const;
+    const CBoundIntersect& EdgeIndex() const;
+
+    mutable std::unique_ptr<CBoundIntersect> m_faceIndex; // face shells' boxes, keyed by face index
+    mutable std::unique_ptr<CBoundIntersect> m_edgeIndex; // live edges' boxes, keyed by position in m_edgeOfBox
+    mutable std::vector<int> m_edgeOfBox;
 };
 
 } // namespace vxgeo

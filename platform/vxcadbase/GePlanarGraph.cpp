@@ -263,9 +263,30 @@ GePlanarGraph::Cycle GePlanarGraph::MakeCycle(std::vector<int> halfEdges) const
     return cyc;
 }
 
+bool GePlanarGraph::PassesNodeTwice(const Cycle& c) const
+{
+    const size_t k = c.halfEdges.size();
+    if (k <= 16) {
+        for (size_t i = 0; i < k; ++i)
+            for (size_t j = i + 1; j < k; ++j)
+                if (Origin(c.halfEdges[i]) == Origin(c.halfEdges[j]))
+                    return true;
+        return false;
+    }
+    std::vector<int> nodes(k);
+    for (size_t i = 0; i < k; ++i)
+        nodes[i] = Origin(c.halfEdges[i]);
+    std::sort(nodes.begin(), nodes.end());
+    return std::adjacent_find(nodes.begin(), nodes.end()) != nodes.end();
+}
+
 std::vector<GePlanarGraph::Cycle> GePlanarGraph::SplitAtRepeatedNodes(const Cycle& c) const
 {
     std::vector<Cycle> out;
+    if (!PassesNodeTwice(c)) {
+        out.push_back(c);
+        return out;
+    }
     // Where along the walk each node was reached; a node reached again
     // closes the loop since then.
     std::vector<std::pair<int, size_t>> seen; // node, stack size when reached

@@ -63,6 +63,8 @@ public:
     // touching itself at a point) into simple cycles, in the order they
     // close.
     std::vector<Cycle> SplitAtRepeatedNodes(const Cycle& c) const;
+    // The cycle reaches some node more than once.
+    bool PassesNodeTwice(const Cycle& c) const;
     // Cycle of each half-edge after TraceCycles (-1 for pruned edges).
     int CycleOf(int h) const { return m_cycleOf[static_cast<size_t>(h)]; }
     int ComponentCount() const { return m_componentCount; }

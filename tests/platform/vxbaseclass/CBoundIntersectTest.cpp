@@ -127,3 +127,68 @@ TEST(CBoundIntersectTest, AgreesWithThePairwiseTestOnAMixedSet)
     EXPECT_EQ(1, copy.QueryPoint(-9.5, -9.5, a));
     EXPECT_EQ(0, index.QueryPoint(-9.5, -9.5, b));
 }
+
+// Sets of every layout the pair search meets: clustered points, boxes on one
+// line, many boxes as large as the whole set, one cloud far from the rest,
+// and boxes added with falling keys. Pairs and per-region lists must equal
+// the pairwise test's.
+TEST(CBoundIntersectTest, PairsAgreeWithThePairwiseTestOnEveryLayout)
+{
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    std::mt19937 rng(77);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    auto make = [&](int layout) {
+        std::vector<Box> b;
+        for (int i = 0; i < 900; ++i) {
+            const double x = 1000.0 * u(rng), y = 1000.0 * u(rng);
+            switch (layout) {
+            case 0: b.push_back({5.0, 5.0, 5.0, 5.0}); break;                          // one point, repeated
+            case 1: b.push_back({x, 0.0, x + 10.0 * u(rng), 0.0}); break;              // on one line
+            case 2: // a tenth as large as the set, among small ones
+                if (i % 10 == 0)
+                    b.push_back({-x, -y, 2000.0 - x, 2000.0 - y});
+                else
+                    b.push_back({x, y, x + 5.0, y + 5.0});
+                break;
+            case 3: // a dense cloud and a few boxes far away
+                if (i % 100 == 0)
+                    b.push_back({1e8 + x, 1e8 + y, 1e8 + x + 1.0, 1e8 + y + 1.0});
+                else
+                    b.push_back({x * 1e-3, y * 1e-3, x * 1e-3 + 0.01, y * 1e-3 + 0.01});
+                break;
+            default: b.push_back({x, y, x + 30.0 * u(rng), y + 30.0 * u(rng)}); break;
+            }
+        }
+        return b;
+    };
+    for (int layout = 0; layout < 5; ++layout) {
+        const std::vector<Box> boxes = make(layout);
+        CBoundIntersect index;
+        const bool falling = layout == 4;
+        auto keyOf = [&](size_t i) { return falling ? static_cast<std::int64_t>(10000 - i) : static_cast<std::int64_t>(i); };
+        for (size_t i = 0; i < boxes.size(); ++i)
+            ASSERT_TRUE(index.AddRegion(keyOf(i), boxes[i].x0, boxes[i].y0, boxes[i].x1, boxes[i].y1));
+        EXPECT_FALSE(index.AddRegion(keyOf(3), 0, 0, 1, 1)) << "a key given twice, layout " << layout;
+        std::vector<std::pair<std::int64_t, std::int64_t>> expected, found;
+        std::vector<Keys> lists(boxes.size());
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = 0; j < boxes.size(); ++j) {
+                const Box& a = boxes[i];
+                const Box& c = boxes[j];
+                if (i == j || !(a.x0 <= c.x1 && c.x0 <= a.x1 && a.y0 <= c.y1 && c.y0 <= a.y1))
+                    continue;
+                lists[i].push_back(keyOf(j));
+                if (j > i)
+                    expected.emplace_back(keyOf(i), keyOf(j));
+            }
+        EXPECT_EQ(static_cast<int>(expected.size()), index.GetOverlapPairs(found)) << "layout " << layout;
+        EXPECT_EQ(expected, found) << "layout " << layout;
+        Items items;
+        index.GetInBound(items);
+        ASSERT_EQ(boxes.size(), items.size());
+        for (size_t i = 0; i < boxes.size(); ++i)
+            ASSERT_EQ(lists[i], items[i].inKeys) << "layout " << layout << ", region " << i;
+    }
+}
