@@ -166,8 +166,11 @@ public:
     // Reverses the area to the inner-loop orientation, reads the widths into
     // Tag1 and replaces runs of column borders by borders through the
     // column. 1 when the rebuilt outline is legal and replaced the area; 0
-    // (area only reversed) otherwise.
-    int CheckRoomArea(CGeArea& area);
+    // (area only reversed) otherwise. legal: the caller has already found
+    // the area legal at 1.0 (the region finder checks every ring it
+    // returns), so an outline rebuilt without a column run is not checked
+    // again.
+    int CheckRoomArea(CGeArea& area, bool legal = false);
     // Closing borders across a column from begin to end (appended): two
     // through the corner of the neighbours when it lies in the column, else
     // one straight border. 0 (nothing appended) when begin or end is off the

@@ -44,25 +44,38 @@ constexpr double kJoinTol = DePrecision::kJoinTol;                        // joi
 
 using VxFun::ent::IsObjectValid;
 
-// What a border of a room area lies on, read with one open.
+// What a border of a room area lies on, and the width it carries into
+// Tag1 (a wall's thickness, a polyline's start width, else 0), read with
+// one open.
 enum class EAttach { None, Wall, Pole, Polyline, Other };
 
-EAttach AttachKind(const AcDbObjectId& id)
+struct AttachInfo {
+    EAttach kind = EAttach::None;
+    double width = 0.0;
+};
+
+AttachInfo ReadAttach(const AcDbObjectId& id)
 {
+    AttachInfo info;
     if (!IsObjectValid(id))
-        return EAttach::None;
+        return info;
     AcDbEntity* ent = nullptr;
     if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk)
-        return EAttach::None;
-    EAttach kind = EAttach::Other;
-    if (ent->isKindOf(CVxAcWall::desc()))
-        kind = EAttach::Wall;
-    else if (ent->isKindOf(CVxAcPole::desc()))
-        kind = EAttach::Pole;
-    else if (ent->isKindOf(AcDbPolyline::desc()))
-        kind = EAttach::Polyline;
+        return info;
+    info.kind = EAttach::Other;
+    if (const CVxAcWall* wall = CVxAcWall::cast(ent)) {
+        info.kind = EAttach::Wall;
+        info.width = wall->GetQH();
+    } else if (ent->isKindOf(CVxAcPole::desc())) {
+        info.kind = EAttach::Pole;
+    } else if (const AcDbPolyline* pl = AcDbPolyline::cast(ent)) {
+        info.kind = EAttach::Polyline;
+        double startWidth = 0.0, endWidth = 0.0;
+        if (pl->getWidthsAt(0, startWidth, endWidth) == Acad::eOk)
+            info.width = startWidth;
+    }
     ent->close();
-    return kind;
+    return info;
 }
 
 // The points sorted along the direction dir (stable for equal positions).
@@ -309,9 +322,12 @@ void CDecorateLogic::GetNearestEnds(CGeBorder a, CGeBorder b, int& aBegin, int& 
 
 // ---- the check of a room area --------------------------------------------------------
 
-int CDecorateLogic::CheckRoomArea(CGeArea& area)
+int CDecorateLogic::CheckRoomArea(CGeArea& area, bool legal)
 {
-    area.Reverse(1);
+    // Reverse(1): counter-clockwise, the inner-loop orientation.
+    const bool flipped = area.GetSignedArea() < 0;
+    if (flipped)
+        area.Flip();
     CArray<CGeBorder> borders;
     area.Get(borders);
     const int n = static_cast<int>(borders.GetSize());
@@ -319,13 +335,14 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area)
     int first = -1;
     for (int i = 0; i < n; ++i) {
         CGeBorder& b = borders[i];
-        kinds[static_cast<size_t>(i)] = AttachKind(b.GetAttachObj());
-        if (kinds[static_cast<size_t>(i)] == EAttach::Wall) {
-            b.SetTag1(CGeLineOpr::WidthTag(DePubFun::GetWallThickness(b.GetAttachObj())));
+        const AttachInfo info = ReadAttach(b.GetAttachObj());
+        kinds[static_cast<size_t>(i)] = info.kind;
+        if (info.kind == EAttach::Wall) {
+            b.SetTag1(CGeLineOpr::WidthTag(info.width));
             if (first < 0)
                 first = i;
-        } else if (kinds[static_cast<size_t>(i)] == EAttach::Polyline) {
-            b.SetTag1(CGeLineOpr::WidthTag(DePubFun::GetPolylineStartWidth(b.GetAttachObj())));
+        } else if (info.kind == EAttach::Polyline) {
+            b.SetTag1(CGeLineOpr::WidthTag(info.width));
         }
     }
     if (first < 0)
@@ -334,6 +351,7 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area)
     // One walk around the ring from the first wall border; a run of column
     // borders is replaced by what CloseGapAtPole makes of it.
     CArray<CGeBorder> rebuilt;
+    bool replaced = false;
     int runFirst = -1;
     int runLast = -1;
     auto closeRun = [&]() {
@@ -341,6 +359,7 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area)
             return;
         CloseGapAtPole(borders[runFirst].GetBeginPt(), borders[runLast].GetEndPt(),
             borders[runFirst].GetAttachObj(), borders[(runFirst - 1 + n) % n], borders[(runLast + 1) % n], rebuilt);
+        replaced = true;
         runFirst = runLast = -1;
     };
     for (int k = 0; k < n; ++k) {
@@ -358,7 +377,9 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area)
 
     CGeArea result;
     result.Set(rebuilt);
-    if (!result.CheckLegal(kTol))
+    // Without a column run the result is the given ring from another start
+    // (widths aside), so a ring the caller found legal needs no new check.
+    if (!(legal && !flipped && !replaced) && !result.CheckLegal(kTol))
         return 0;
     area = result;
     return 1;

@@ -183,7 +183,7 @@ int CDecorateLogic::AnalyseRoomsOfObjs(const AcArray<AcDbObjectId>& ids, CArray<
                     found.RemoveAt(i);
             for (INT_PTR i = 0; i < found.GetSize(); ++i) {
                 CGeArea room = found[i];
-                CheckRoomArea(room); // kept also when the check fails
+                CheckRoomArea(room, true); // kept also when the check fails
                 rooms.Add(room);
             }
         }
