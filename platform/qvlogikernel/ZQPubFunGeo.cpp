@@ -18,6 +18,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 // What a touch query compares: an entity's or a polyline's outline
 // borders, with the region they enclose when they close one.
@@ -141,47 +142,6 @@ bool Meet(const Body& a, const Body& b, double tol)
     return false;
 }
 
-// For each container body, the candidates meeting it in candidate order,
-// each id once, never the container's own id. The candidates' boxes go
-// into the box index; each container asks it with its box widened by tol.
-std::vector<std::vector<AcDbObjectId>> Collect(const std::vector<const Body*>& containers,
-                                               const std::vector<AcDbObjectId>& containerIds,
-                                               const AcDbObjectIdArray& candidates, double tol,
-                                               ZQPubFun::CObjBodies& bodies)
-{
-    const double t = std::max(tol, kTouchTol);
-    std::vector<std::vector<AcDbObjectId>> result(containers.size());
-    std::vector<const Body*> candBody(static_cast<size_t>(candidates.length()), nullptr);
-
-    CBoundIntersect index;
-    for (int j = 0; j < candidates.length(); ++j) {
-        const Body& b = bodies.Get(candidates[j]);
-        candBody[static_cast<size_t>(j)] = &b;
-        if (b.ok)
-            index.AddRegion(j, b.box.minPoint().x, b.box.minPoint().y, b.box.maxPoint().x, b.box.maxPoint().y);
-    }
-    std::vector<std::int64_t> keys;
-    std::set<AcDbObjectId> seen;
-    for (size_t c = 0; c < containers.size(); ++c) {
-        const Body* body = containers[c];
-        if (!body || !body->ok)
-            continue;
-        index.Query(body->box.minPoint().x - t, body->box.minPoint().y - t, body->box.maxPoint().x + t,
-                    body->box.maxPoint().y + t, keys);
-        seen.clear();
-        for (std::int64_t k : keys) {
-            const AcDbObjectId& id = candidates[static_cast<int>(k)];
-            if (id == containerIds[c] || seen.count(id))
-                continue;
-            if (Meet(*body, *candBody[static_cast<size_t>(k)], t)) {
-                seen.insert(id);
-                result[c].push_back(id);
-            }
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 namespace ZQPubFun {
@@ -195,6 +155,65 @@ const ObjBody& CObjBodies::Get(const AcDbObjectId& id)
     if (it == m_bodies.end())
         it = m_bodies.emplace(id, std::make_unique<ObjBody>(BodyOfEntity(id))).first;
     return *it->second;
+}
+
+// ---- the touch index ------------------------------------------------------------
+
+struct CObjTouchIndex::Impl {
+    CObjBodies* bodies = nullptr;
+    double tol = 0.0;
+    AcDbObjectIdArray ids;                // the candidates as given
+    std::vector<const Body*> bodyAt;      // per position; null for a repeated id
+    CBoundIntersect index;                // the first position of each id with a body
+    std::vector<std::int64_t> keys;
+};
+
+CObjTouchIndex::CObjTouchIndex(const AcDbObjectIdArray& candidates, double tol, CObjBodies& bodies)
+    : m_impl(std::make_unique<Impl>())
+{
+    Impl& im = *m_impl;
+    im.bodies = &bodies;
+    im.tol = std::max(tol, kTouchTol);
+    im.ids = candidates;
+    im.bodyAt.assign(static_cast<size_t>(candidates.length()), nullptr);
+    std::unordered_set<AcDbObjectId> seen;
+    seen.reserve(static_cast<size_t>(candidates.length()));
+    for (int j = 0; j < candidates.length(); ++j) {
+        if (!seen.insert(candidates[j]).second)
+            continue;
+        const Body& b = bodies.Get(candidates[j]);
+        im.bodyAt[static_cast<size_t>(j)] = &b;
+        if (b.ok)
+            im.index.AddRegion(j, b.box.minPoint().x, b.box.minPoint().y, b.box.maxPoint().x, b.box.maxPoint().y);
+    }
+}
+
+CObjTouchIndex::~CObjTouchIndex() = default;
+
+void CObjTouchIndex::Near(const AcDbObjectId& container, std::vector<int>& near)
+{
+    Impl& im = *m_impl;
+    near.clear();
+    const Body& body = im.bodies->Get(container);
+    if (!body.ok)
+        return;
+    const double t = im.tol;
+    im.index.Query(body.box.minPoint().x - t, body.box.minPoint().y - t, body.box.maxPoint().x + t,
+                   body.box.maxPoint().y + t, im.keys);
+    for (const std::int64_t k : im.keys)
+        if (im.ids[static_cast<int>(k)] != container)
+            near.push_back(static_cast<int>(k));
+}
+
+bool CObjTouchIndex::Meet(const AcDbObjectId& container, int pos)
+{
+    const Impl& im = *m_impl;
+    if (pos < 0 || pos >= im.ids.length())
+        return false;
+    const Body* cand = im.bodyAt[static_cast<size_t>(pos)];
+    if (!cand) // a repeated id: its body is the first position's
+        cand = &im.bodies->Get(im.ids[pos]);
+    return ::Meet(im.bodies->Get(container), *cand, im.tol);
 }
 
 // ---- outlines ---------------------------------------------------------------------
@@ -287,22 +306,26 @@ int GetBound(const AcDbObjectId& id, AcDbPolyline& outline)
 int GetObjIn(const AcDbPolyline& region, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)
 {
     const Body body = BodyOfPolyline(region);
+    const double t = std::max(tol, kTouchTol);
     CObjBodies bodies;
-    const auto lists = Collect({&body}, {AcDbObjectId()}, candidates, tol, bodies);
+    std::unordered_set<AcDbObjectId> seen;
     out.removeAll();
-    for (const AcDbObjectId& id : lists.front())
-        out.append(id);
+    for (const AcDbObjectId& id : candidates)
+        if (!id.isNull() && seen.insert(id).second && Meet(body, bodies.Get(id), t))
+            out.append(id);
     return out.length();
 }
 
 int GetObjIn(const AcDbObjectId& container, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)
 {
     CObjBodies bodies;
-    const Body& body = bodies.Get(container);
-    const auto lists = Collect({&body}, {container}, candidates, tol, bodies);
+    CObjTouchIndex index(candidates, tol, bodies);
+    std::vector<int> near;
+    index.Near(container, near);
     out.removeAll();
-    for (const AcDbObjectId& id : lists.front())
-        out.append(id);
+    for (const int pos : near)
+        if (index.Meet(container, pos))
+            out.append(candidates[pos]);
     return out.length();
 }
 
@@ -313,19 +336,20 @@ int GetObjIn(const AcDbObjectIdArray& containers, const AcDbObjectIdArray& candi
     CObjBodies own;
     CObjBodies& cache = bodies ? *bodies : own;
     std::vector<AcDbObjectId> ids;
-    std::set<AcDbObjectId> seen;
+    std::unordered_set<AcDbObjectId> seen;
     for (const AcDbObjectId& id : containers)
         if (seen.insert(id).second)
             ids.push_back(id);
-    std::vector<const Body*> ptrs;
-    ptrs.reserve(ids.size());
     for (const AcDbObjectId& id : ids)
-        ptrs.push_back(&cache.Get(id));
-    const auto lists = Collect(ptrs, ids, candidates, tol, cache);
-    for (size_t i = 0; i < ids.size(); ++i) {
-        ObjInItem item{ids[i], boost::shared_ptr<AcDbObjectIdArray>(new AcDbObjectIdArray())};
-        for (const AcDbObjectId& id : lists[i])
-            item.ids->append(id);
+        cache.Get(id); // containers' bodies first, as they are read in container order
+    CObjTouchIndex index(candidates, tol, cache);
+    std::vector<int> near;
+    for (const AcDbObjectId& id : ids) {
+        ObjInItem item{id, boost::shared_ptr<AcDbObjectIdArray>(new AcDbObjectIdArray())};
+        index.Near(id, near);
+        for (const int pos : near)
+            if (index.Meet(id, pos))
+                item.ids->append(candidates[pos]);
         table.push_back(item);
     }
     return static_cast<int>(table.size());

@@ -77,6 +77,32 @@ private:
     std::unordered_map<AcDbObjectId, std::unique_ptr<ObjBody>> m_bodies;
 };
 
+// The touch rule in two steps, for a caller that needs the exact answer
+// only for some pairs: the candidates are put in a box index once; Near
+// lists those whose boxes come within tol of a container's box (a cheap
+// superset of the candidates in it), Meet gives the exact test for one of
+// them. A container's candidates in the sense of GetObjIn are exactly the
+// near ones that meet it. Bodies come from (and stay in) bodies, which
+// must outlive the index.
+class CObjTouchIndex {
+public:
+    CObjTouchIndex(const AcDbObjectIdArray& candidates, double tol, CObjBodies& bodies);
+    ~CObjTouchIndex();
+    CObjTouchIndex(const CObjTouchIndex&) = delete;
+    CObjTouchIndex& operator=(const CObjTouchIndex&) = delete;
+
+    // Replaces near with the positions in candidates of the near ones, in
+    // candidate order, each id once (its first position), never the
+    // container itself. Empty for a container without a body.
+    void Near(const AcDbObjectId& container, std::vector<int>& near);
+    // The container's body meets the candidate's at position pos.
+    bool Meet(const AcDbObjectId& container, int pos);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
 // One container with the candidates in it, in candidate order.
 struct ObjInItem {
     AcDbObjectId container;

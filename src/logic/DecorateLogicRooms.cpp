@@ -203,8 +203,12 @@ void CDecorateLogic::BuildBorderMap(const AcArray<AcDbObjectId>& walls, BorderMa
 void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, BorderMap& map,
     CArray<CGeBorder>& bridges, ZQPubFun::CObjBodies* bodies)
 {
-    CMapIdToSharedIds neighbours;
-    ZQPubFun::GetObjIn(walls, walls, neighbours, 0.0, bodies);
+    // The neighbours of a wall are the walls whose bodies touch its body
+    // (ZQPubFun::GetObjIn at 0.0). Pairs whose centre lines meet already
+    // are left alone whether or not their bodies touch, so the exact body
+    // test runs only for the pairs whose centre lines do not meet.
+    ZQPubFun::CObjBodies own;
+    ZQPubFun::CObjTouchIndex touch(walls, 0.0, bodies ? *bodies : own);
     const CGeLineOpr* opr = CGeLineOpr::Instance();
     // The walls' borders by id, looked up by hash: a storey has many walls.
     std::unordered_map<AcDbObjectId, CGeBorder*> borderOf;
@@ -213,16 +217,20 @@ void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, Bo
         borderOf.emplace(entry.first, &entry.second);
     // Each unordered pair is examined once, from the wall listed first.
     std::unordered_set<AcDbObjectId> handled;
-    for (int i = 0; i < neighbours.GetSize(); ++i) {
-        const AcDbObjectId wall = neighbours.GetKeyAt(i);
+    handled.reserve(static_cast<size_t>(walls.length()));
+    std::vector<int> nearby;
+    for (int i = 0; i < walls.length(); ++i) {
+        const AcDbObjectId wall = walls[i];
+        if (handled.count(wall) != 0)
+            continue; // a repeated wall
         const auto a = borderOf.find(wall);
         if (a == borderOf.end() || a->second->IsNull())
             continue;
         CGeBorder& own = *a->second;
-        const auto list = neighbours.GetValueAt(i);
-        for (int j = 0; list && j < list->length(); ++j) {
-            const AcDbObjectId other = (*list)[j];
-            if (other == wall || handled.count(other) != 0)
+        touch.Near(wall, nearby);
+        for (const int pos : nearby) {
+            const AcDbObjectId other = walls[pos];
+            if (handled.count(other) != 0)
                 continue;
             const auto b = borderOf.find(other);
             if (b == borderOf.end() || b->second->IsNull())
@@ -230,6 +238,8 @@ void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, Bo
             CGeBorder& near = *b->second;
             if (own.IsMeetWith(near, kTol))
                 continue; // they meet already
+            if (!touch.Meet(wall, pos))
+                continue; // not neighbours
             if (opr->IsParallel(own, near, kParallelAng, kTol)) {
                 AcGePoint3d from;
                 AcGePoint3d to;
