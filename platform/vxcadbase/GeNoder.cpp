@@ -253,6 +253,21 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
                 ta = std::clamp(ta, 0.0, 1.0);
                 tb = std::clamp(tb, 0.0, 1.0);
                 const bool inA = interior(ta, La), inB = interior(tb, Lb);
+                // A crossing that is an end of a curve up to rounding is that
+                // end, exactly: a computed copy a hair off would count twice
+                // in the mean that places the node.
+                AcGePoint2d pt = pts[m];
+                auto onEnd = [&pt](const GeCurve& c, bool in, double& t) {
+                    if (in)
+                        return;
+                    const AcGePoint2d& e = t < 0.5 ? c.p0 : c.p1;
+                    if (pt.distanceTo(e) <= GePrecision::kMinTol) {
+                        pt = e;
+                        t = t < 0.5 ? 0.0 : 1.0;
+                    }
+                };
+                onEnd(b, inB, tb);
+                onEnd(a, inA, ta);
                 // Curves meeting end to end exactly cross at that end: the
                 // end events say so themselves, exact rather than computed.
                 if (!inA && !inB) {
@@ -266,8 +281,8 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
                     }
                 }
                 const int level = inA || inB ? 2 : 1;
-                ev.push_back({i, ta, pts[m], level});
-                ev.push_back({j, tb, pts[m], level});
+                ev.push_back({i, ta, pt, level});
+                ev.push_back({j, tb, pt, level});
             }
         }
         // Ends lying on (or near) the other curve. A foot at the other's

@@ -163,6 +163,34 @@ TEST_P(PolygonizeSuite, AsPlannedAndAsGeos)
     }
 }
 
+// Where ends within the tolerance meet half way, the node must not depend
+// on whether a computed crossing of the extended edges came out exactly on
+// an end or a rounding step off it: the same plan turned by any angle gives
+// the same faces.
+TEST(PolygonizeSnapping, FacingCornersMeetHalfWayAtAnyTurn)
+{
+    CArray<CGeBorder> plan;
+    for (const double x0 : {0.0, 1000.4}) {
+        const double x1 = x0 == 0.0 ? 1000.0 : 2000.0;
+        const AcGePoint3d p[4] = {{x0, 0, 0}, {x1, 0, 0}, {x1, 1000, 0}, {x0, 1000, 0}};
+        for (int i = 0; i < 4; ++i)
+            plan.Add(CGeBorder(p[i], p[(i + 1) % 4], 0.0));
+    }
+    for (int k = 0; k < 64; ++k) {
+        const double angle = 0.1 * k;
+        CArray<CGeBorder> turned = plan;
+        for (CGeBorder& b : turned)
+            b.TransformBy(AcGeMatrix3d::rotation(angle, AcGeVector3d(0, 0, 1), AcGePoint3d(0, 0, 0)));
+        CAreaAnalyseOpr opr;
+        ASSERT_EQ(opr.Build(turned), 1);
+        CArray<CGeArea> areas;
+        opr.GetAreas(areas);
+        std::string why;
+        EXPECT_TRUE(SameAreas(SortedAreas(areas), {999800.0, 1000200.0}, 1e-9, 1e-6, &why))
+            << "turned by " << angle << ": " << why;
+    }
+}
+
 std::string CaseName(const ::testing::TestParamInfo<PlanCase>& info) { return CaseTestName(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PolygonizeSuite, ::testing::ValuesIn(AllCases()), CaseName);
