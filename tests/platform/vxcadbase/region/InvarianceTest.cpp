@@ -95,16 +95,12 @@ TEST_P(PlanInvariance, SameAreasAndPicks)
     }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<PlanCase>& info)
-{
-    std::string s = info.param.file + "_" + info.param.name;
-    for (char& c : s)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return s;
-}
+std::string CaseName(const ::testing::TestParamInfo<PlanCase>& info) { return CaseTestName(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Plans, PlanInvariance, ::testing::ValuesIn(AllPlans()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Polygonize, PlanInvariance,
+                         ::testing::ValuesIn(ReadPlanFolder(std::string(VX_TEST_DATA_DIR) + "/geometry/polygonize")),
+                         CaseName);
 
 // Random plans of rooms with straight and curved walls, free walls and
 // arcs, on a coarse lattice so that nothing lies within the tolerance of
