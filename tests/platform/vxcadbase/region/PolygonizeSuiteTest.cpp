@@ -7,7 +7,8 @@
 // input is noded first (GEOSNode_r), then polygonized, and each polygon's
 // shell must be one of the finder's faces with as many holes as that face
 // has islands (the finder returns the outer ring; islands are not
-// subtracted). Where a case says BYDESIGN the finder differs on purpose
+// subtracted), and the finder's ring around a point inside a GEOS polygon
+// is that polygon's shell. Where a case says BYDESIGN the finder differs on purpose
 // (it snaps within its tolerance, GEOS does not); there the two must still
 // differ, so a mark that no longer holds is noticed. Arcs have no GEOS
 // counterpart: the file's exact areas are the reference.
@@ -32,6 +33,7 @@ struct Face {
     int holes = 0;
     double px = 0, py = 0; // a point inside the face (GEOS side only)
     double clearance = 0;  // its distance from the face's boundary
+    std::vector<AcGePoint2d> shell; // vertices of the outer ring (GEOS side only)
 };
 
 bool operator<(const Face& a, const Face& b) { return std::make_pair(a.area, a.holes) < std::make_pair(b.area, b.holes); }
@@ -92,10 +94,18 @@ public:
             if (GEOSisEmpty_r(m_ctx, p))
                 continue;
             Face f;
-            GEOSGeometry* shell =
-                GEOSGeom_createPolygon_r(m_ctx, GEOSGeom_clone_r(m_ctx, GEOSGetExteriorRing_r(m_ctx, p)), nullptr, 0);
+            const GEOSGeometry* ring = GEOSGetExteriorRing_r(m_ctx, p);
+            GEOSGeometry* shell = GEOSGeom_createPolygon_r(m_ctx, GEOSGeom_clone_r(m_ctx, ring), nullptr, 0);
             GEOSArea_r(m_ctx, shell, &f.area);
             GEOSGeom_destroy_r(m_ctx, shell);
+            const GEOSCoordSequence* cs = GEOSGeom_getCoordSeq_r(m_ctx, ring);
+            unsigned size = 0;
+            GEOSCoordSeq_getSize_r(m_ctx, cs, &size);
+            for (unsigned k = 0; k + 1 < size; ++k) {
+                double x = 0, y = 0;
+                GEOSCoordSeq_getXY_r(m_ctx, cs, k, &x, &y);
+                f.shell.push_back(AcGePoint2d(x, y));
+            }
             f.holes = GEOSGetNumInteriorRings_r(m_ctx, p);
             GEOSGeometry* pt = GEOSPointOnSurface_r(m_ctx, p);
             GEOSGeomGetX_r(m_ctx, pt, &f.px);
@@ -113,7 +123,33 @@ public:
         return faces;
     }
 
+    // Area covered by one of the two rings and not the other (straight
+    // rings given by their vertices).
+    double SymDifferenceArea(const std::vector<AcGePoint2d>& a, const std::vector<AcGePoint2d>& b)
+    {
+        GEOSGeometry* pa = Polygon(a);
+        GEOSGeometry* pb = Polygon(b);
+        GEOSGeometry* d = GEOSSymDifference_r(m_ctx, pa, pb);
+        double area = -1;
+        if (d)
+            GEOSArea_r(m_ctx, d, &area);
+        GEOSGeom_destroy_r(m_ctx, d);
+        GEOSGeom_destroy_r(m_ctx, pb);
+        GEOSGeom_destroy_r(m_ctx, pa);
+        return area;
+    }
+
 private:
+    GEOSGeometry* Polygon(const std::vector<AcGePoint2d>& pts)
+    {
+        GEOSCoordSequence* cs = GEOSCoordSeq_create_r(m_ctx, static_cast<unsigned>(pts.size() + 1), 2);
+        for (size_t k = 0; k <= pts.size(); ++k) {
+            const AcGePoint2d& q = pts[k % pts.size()];
+            GEOSCoordSeq_setXY_r(m_ctx, cs, static_cast<unsigned>(k), q.x, q.y);
+        }
+        return GEOSGeom_createPolygon_r(m_ctx, GEOSGeom_createLinearRing_r(m_ctx, cs), nullptr, 0);
+    }
+
     GEOSContextHandle_t m_ctx;
 };
 
@@ -134,8 +170,12 @@ TEST_P(PolygonizeSuite, AsPlannedAndAsGeos)
     CArray<CGeAreaArray> islands;
     opr.GetAreas(areas, islands);
     std::vector<Face> ours;
-    for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i)
-        ours.push_back({areas[i].GetArea(), static_cast<int>(islands[i].GetSize())});
+    for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
+        Face f;
+        f.area = areas[i].GetArea();
+        f.holes = static_cast<int>(islands[i].GetSize());
+        ours.push_back(f);
+    }
     std::sort(ours.begin(), ours.end());
 
     if (HasArcs(pc)) {
@@ -160,6 +200,11 @@ TEST_P(PolygonizeSuite, AsPlannedAndAsGeos)
         ASSERT_EQ(opr.GetBoundArea(AcGePoint3d(f.px, f.py, 0), outer, isl), 1) << "at " << f.px << "," << f.py;
         EXPECT_NEAR(outer.GetArea(), f.area, 1e-9 * f.area + 1e-6) << "at " << f.px << "," << f.py;
         EXPECT_EQ(static_cast<int>(isl.GetSize()), f.holes) << "at " << f.px << "," << f.py;
+        // The same ring, not only the same area.
+        std::vector<AcGePoint2d> ring;
+        for (int i = 0; i < outer.GetCount(); ++i)
+            ring.push_back(AcGePoint2d(outer.GetBorderAt(i).GetBeginPt().x, outer.GetBorderAt(i).GetBeginPt().y));
+        EXPECT_LE(geos.SymDifferenceArea(ring, f.shell), 1e-9 * f.area + 1e-6) << "at " << f.px << "," << f.py;
     }
 }
 
