@@ -17,8 +17,8 @@
 #include "vxacentbase/CVxAcTrimableEnt.h"
 #include "vxbaseclass/CBoundIntersect.h"
 #include "vxcadbase/AreaOpr.h"
-#include "vxcadbase/CAreaAnalyseOpr.h"
 #include "vxcadbase/GeCurve.h"
+#include "vxcadbase/GeWindingCleaner.h"
 #include "vxcadbase/vxcommon.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ using Interval = std::pair<double, double>;
 
 // Width of a back-and-forth edge pair that still counts as a spike.
 constexpr double kSpikeWidth = GePrecision::kSpikeWidth;
-// Snapping tolerance of the loop search in DealWithSelfIntersect: small, so
+// Snapping tolerance of the noding in DealWithSelfIntersect: small, so
 // that a cleaned outline keeps its vertices.
 constexpr double kLoopTol = GePrecision::kSpikeWidth;
 
@@ -201,34 +201,6 @@ bool SameAttachOnTrack(const CGeBorder& a, const CGeBorder& b, double tol)
     if (!OnCarrier(ca, b, tol))
         return false;
     return (ca.p1 - ca.p0).dotProduct(cb.p1 - cb.p0) > 0.0;
-}
-
-// A face of an arrangement may touch itself at a vertex; cut such a ring
-// into its simple loops there.
-std::vector<CGeArea> SimpleLoops(const CGeArea& ring, double tol)
-{
-    std::vector<CGeArea> loops;
-    std::vector<CGeBorder> path;
-    for (const CGeBorder& b : ring.GetBorders()) {
-        path.push_back(b);
-        for (size_t k = 0; k + 1 < path.size(); ++k) {
-            if (Dist2d(path[k].GetBeginPt(), b.GetEndPt()) > tol)
-                continue;
-            CArray<CGeBorder> loop;
-            for (size_t m = k; m < path.size(); ++m)
-                loop.Add(path[m]);
-            path.resize(k);
-            loops.emplace_back(loop);
-            break;
-        }
-    }
-    if (!path.empty()) {
-        CArray<CGeBorder> rest;
-        for (const CGeBorder& b : path)
-            rest.Add(b);
-        loops.emplace_back(rest);
-    }
-    return loops;
 }
 
 void ArcBorders(const AcDbArc& arc, CArray<CGeBorder>& out)
@@ -502,46 +474,28 @@ int CGeLineOpr::DealSharpCorner(AcDbPolyline& pl) const
     return removed;
 }
 
+int CGeLineOpr::DealWithSelfIntersect(const CGeArea& area, CArray<CGeArea>& pieces, CArray<CGeArea>* holes) const
+{
+    if (area.GetCount() < 1)
+        return 0;
+    if (area.CheckLegal(GePrecision::kExactTol)) {
+        pieces.Add(area);
+        return 1;
+    }
+    return std::max(0, vxgeo::GeWindingCleaner::Clean(area.GetBorders(), 0, pieces, holes, kLoopTol));
+}
+
 int CGeLineOpr::DealWithSelfIntersect(CGeArea& area, int* leftOut) const
 {
     if (leftOut)
         *leftOut = 0;
-    if (area.GetCount() < 1)
-        return 0;
-    if (area.CheckLegal(GePrecision::kExactTol))
-        return 1;
-    const double signedArea = area.GetSignedArea();
-    CArray<CGeArea> loops;
-    if (!CAreaAnalyseOpr::AnalyseAreas(area.GetBorders(), loops, kLoopTol) || loops.IsEmpty())
-        return 0;
-    // Loops winding as the outline does (positive winding number in its own
-    // sense) are pieces of the region; the others are inverted loops that a
-    // crossing makes. The largest piece is kept; only when no loop is a
-    // piece does the largest loop stand in.
-    const int ownSign = signedArea < 0.0 ? -1 : 1;
-    CGeArea result, largest;
-    int pieces = 0;
-    for (const CGeArea& face : loops)
-        for (const CGeArea& loop : SimpleLoops(face, kLoopTol)) {
-            if (loop.GetCount() < 2)
-                continue;
-            AcGePoint3d inner;
-            if (loop.GetInnerPoint(inner) && area.WindingNumber(inner) * ownSign > 0) {
-                ++pieces;
-                if (loop.GetArea() > result.GetArea())
-                    result = loop;
-            }
-            if (loop.GetArea() > largest.GetArea())
-                largest = loop;
-        }
-    if (pieces == 0)
-        result = largest;
-    if (!(result.GetArea() > 0.0))
+    CArray<CGeArea> pieces;
+    const int n = DealWithSelfIntersect(area, pieces);
+    if (n < 1)
         return 0;
     if (leftOut)
-        *leftOut = std::max(0, pieces - 1);
-    result.Reverse(signedArea < 0.0 ? 0 : 1);
-    area = result;
+        *leftOut = n - 1;
+    area = pieces[0];
     return 1;
 }
 

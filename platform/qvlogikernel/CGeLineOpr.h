@@ -93,16 +93,20 @@ public:
     // away again; repeated vertices left by that go too. Straight and arc
     // edges alike. Returns the number of spikes removed.
     int DealSharpCorner(AcDbPolyline& pl) const;
-    // Resolves self-intersections in place: a legal outline is left as it
-    // is; otherwise the outline is split at its crossings and where it
-    // touches itself, and the largest simple loop winding as the outline
-    // does (a piece of the region, not an inverted loop) is kept, in the
-    // orientation of the input (its signed area; counter-clockwise when
-    // that is zero). 1 when the outline is (or
-    // was made) simple, 0 when no closed loop is left (unchanged then).
-    // leftOut, when given, receives the number of other loops of the
-    // outline's own winding (pieces of the region, not the inverted loops a
-    // crossing makes) that were not kept, so a caller can say so.
+    // Resolves self-intersections by the positive winding rule
+    // (vxgeo::GeWindingCleaner): the region is where the outline winds as
+    // it does as a whole (the sense of its signed area; counter-clockwise
+    // when that is zero); inverted loops, which a crossing makes, are no
+    // part of it. A legal outline is its own one piece, as it is.
+    // All-pieces form: appends every piece of the region as its own ring,
+    // in the input's orientation, the largest first, and the holes it
+    // encloses (other orientation) to holes when given; returns the number
+    // of pieces (0 when no closed region is left).
+    int DealWithSelfIntersect(const CGeArea& area, CArray<CGeArea>& pieces, CArray<CGeArea>* holes = nullptr) const;
+    // In-place forms, for callers that hold one ring: the largest piece is
+    // kept; leftOut, when given, receives the number of other pieces, which
+    // were not kept, so a caller can say so. 1 when the outline is (or was
+    // made) simple, 0 when no closed region is left (unchanged then).
     int DealWithSelfIntersect(CGeArea& area, int* leftOut = nullptr) const;
     int DealWithSelfIntersect(AcDbPolyline& pl, int* leftOut = nullptr) const;
     // A point strictly inside the outline (for a polyline: taken as closed).

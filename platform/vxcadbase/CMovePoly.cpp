@@ -3,6 +3,7 @@
 #include "GePrecision.h"
 #include "AreaOpr.h"
 #include "GeCurve.h"
+#include "GeWindingCleaner.h"
 
 #include "acdb/AcDbPolyline.h"
 
@@ -115,10 +116,11 @@ bool LayEdge(const Edge& e, const AcGePoint3d& p1, const AcGePoint3d& p2, double
 
 bool Finite(double v) { return std::isfinite(v); }
 
-} // namespace
-
-bool CMovePoly::MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vector<double>& offsets,
-                                  CArray<CGeBorder>& out, int side, double angTol, double tol)
+// The raw moved outline in drawing coordinates (it may cross itself) and
+// the signed area of the input; false when the input is unusable or fewer
+// than two edges are left.
+bool RawMove(const CArray<CGeBorder>& ring, const std::vector<double>& offsets, int side, double angTol, double tol,
+             CArray<CGeBorder>& out, double& inputSigned)
 {
     if (ring.GetSize() != static_cast<INT_PTR>(offsets.size()) || ring.IsEmpty())
         return false;
@@ -132,7 +134,7 @@ bool CMovePoly::MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vect
     const AcGeVector3d toLocal(-o.x, -o.y, 0.0);
     const double sign = side == 1 ? 1.0 : -1.0;
     std::vector<Edge> edges;
-    double inputSigned = 0.0;
+    inputSigned = 0.0;
     {
         CArray<CGeBorder> local;
         for (INT_PTR i = 0; i < ring.GetSize(); ++i) {
@@ -183,12 +185,41 @@ bool CMovePoly::MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vect
             break;
         edges.erase(edges.begin() + static_cast<long>(bad));
     }
-    const double outSigned = CGeArea(result).GetSignedArea();
-    if (!(std::fabs(outSigned) > tol * tol * GePrecision::kRelOffset) || (outSigned > 0) != (inputSigned > 0))
-        return false;
     for (CGeBorder& b : result)
         b.Move(-toLocal);
     out = result;
+    return true;
+}
+
+} // namespace
+
+bool CMovePoly::MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vector<double>& offsets,
+                                  CArray<CGeBorder>& out, int side, double angTol, double tol)
+{
+    CArray<CGeBorder> result;
+    double inputSigned = 0.0;
+    if (!RawMove(ring, offsets, side, angTol, tol, result, inputSigned))
+        return false;
+    const double outSigned = CGeArea(result).GetSignedArea();
+    if (!(std::fabs(outSigned) > tol * tol * GePrecision::kRelOffset) || (outSigned > 0) != (inputSigned > 0))
+        return false;
+    out = result;
+    return true;
+}
+
+bool CMovePoly::MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vector<double>& offsets,
+                                  CArray<CGeArea>& pieces, CArray<CGeArea>* holes, int side, double angTol, double tol)
+{
+    CArray<CGeBorder> raw;
+    double inputSigned = 0.0;
+    if (!RawMove(ring, offsets, side, angTol, tol, raw, inputSigned))
+        return false;
+    CArray<CGeArea> kept, enclosed;
+    if (vxgeo::GeWindingCleaner::Clean(raw, inputSigned > 0.0 ? 1 : -1, kept, &enclosed) <= 0)
+        return false;
+    pieces.Append(kept);
+    if (holes)
+        holes->Append(enclosed);
     return true;
 }
 
@@ -213,4 +244,14 @@ bool CMovePoly::MovePolyClosed(const AcDbPolyline& pl, const CArray<double>& off
     for (double v : offsets)
         d.append(v);
     return MovePolyClosed(pl, d, out, side, angTol, tol);
+}
+
+bool CMovePoly::MovePolyClosed(const AcDbPolyline& pl, const AcArray<double>& offsets, CArray<CGeArea>& pieces,
+                               CArray<CGeArea>* holes, int side, double angTol, double tol)
+{
+    CGeArea area;
+    if (!area.ResignFrom(pl) || area.GetCount() != offsets.length())
+        return false;
+    const std::vector<double> d(offsets.begin(), offsets.end());
+    return MoveBordersClosed(area.GetBorders(), d, pieces, holes, side, angTol, tol);
 }

@@ -11,6 +11,14 @@
 // leaves shorter than tol are dropped and their neighbours re-intersected.
 // The work is done near a local origin (the first vertex), so outlines far
 // from 0 keep their precision.
+//
+// The moved outline as built may cross itself where a move is larger than a
+// feature (a waist narrower than twice an inward move, a slot narrower than
+// twice an outward one, swallow-tails at concave corners). The raw forms
+// return it as it is; the forms that give pieces clean it by the positive
+// winding rule (GeWindingCleaner): every region where the moved outline
+// winds as the input does is kept as its own ring, whatever its size, and
+// the inverted loops go.
 #pragma once
 
 #include "GePrecision.h"
@@ -22,8 +30,8 @@ class AcDbPolyline;
 
 class CMovePoly {
 public:
-    // pl: closed polyline (taken as closed whatever its flag), offsets: one
-    // per segment. false (out untouched) when the counts differ, a value is
+    // Raw forms. pl: closed polyline (taken as closed whatever its flag),
+    // offsets: one per segment. false (out untouched) when the counts differ, a value is
     // not finite, an arc's radius would vanish, or the result degenerates
     // (fewer than two edges, no area, or turned inside out); callers then
     // keep the input.
@@ -35,4 +43,16 @@ public:
     // tags of their edge, connecting edges have none.
     static bool MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vector<double>& offsets,
                                   CArray<CGeBorder>& out, int side = 1, double angTol = GePrecision::kParallelAngle, double tol = GePrecision::kPointTol);
+
+    // The moved region: its pieces (rings in the input's orientation, the
+    // largest first) appended to pieces, the holes it encloses (an outward
+    // move closing the mouth of a bay; the other orientation) to holes when
+    // given. false (nothing appended) as above, or when nothing of the
+    // region is left (an inward move larger than the outline's half width).
+    static bool MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vector<double>& offsets,
+                                  CArray<CGeArea>& pieces, CArray<CGeArea>* holes = nullptr, int side = 1,
+                                  double angTol = GePrecision::kParallelAngle, double tol = GePrecision::kPointTol);
+    static bool MovePolyClosed(const AcDbPolyline& pl, const AcArray<double>& offsets, CArray<CGeArea>& pieces,
+                               CArray<CGeArea>* holes = nullptr, int side = 1,
+                               double angTol = GePrecision::kParallelAngle, double tol = GePrecision::kPointTol);
 };

@@ -587,26 +587,32 @@ int CDeBound::OffsetArea(CGeArea area, int mode, CGeArea& out, CArray<CGeArea>& 
             }
             offsets.Add(offset);
         }
-        AcDbPolyline moved;
-        if (!CMovePoly::MovePolyClosed(poly, offsets, moved, 1, kParallelAng, DePrecision::kPointTol))
-            VxPoly::AssignPoly(poly, moved);
-        opr.DealSharpCorner(moved);
-
-        CArray<CGeArea> areas;
-        if (!CAreaOprFast::AnalyseAreas(moved, areas, 0))
+        // The moved region, every piece of it (a waist narrower than its
+        // walls splits it); when the move is refused, the outline itself.
+        CArray<CGeArea> pieces;
+        AcArray<double> moves;
+        for (double d : offsets)
+            moves.append(d);
+        if (!CMovePoly::MovePolyClosed(poly, moves, pieces, nullptr, 1, kParallelAng, DePrecision::kPointTol))
+            opr.DealWithSelfIntersect(area, pieces);
+        if (pieces.IsEmpty())
             return 0;
+        CArray<CGeArea> clean;
+        for (const CGeArea& piece : pieces) {
+            AcDbPolyline pl;
+            piece.GetPoly(pl);
+            opr.DealSharpCorner(pl);
+            CGeArea a;
+            if (a.ResignFrom(pl) && vxcommon::CompareDbl(a.GetArea(), 0.0) != 0)
+                clean.Add(a);
+        }
         // An offset that encloses nothing is no result: out stays as it was.
-        if (areas.IsEmpty())
+        if (clean.IsEmpty())
             return 0;
-        int largest = 0;
-        for (int i = 1; i < static_cast<int>(areas.GetSize()); ++i)
-            if (vxcommon::CompareDbl(areas[largest].GetArea(), 0.0) == 0 ||
-                areas[i].GetArea() > areas[largest].GetArea())
-                largest = i;
-        out = areas[largest];
-        for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i)
-            if (i != largest)
-                rest.Add(areas[i]);
+        // Pieces come largest first.
+        out = clean[0];
+        for (int i = 1; i < static_cast<int>(clean.GetSize()); ++i)
+            rest.Add(clean[i]);
         return 1;
     });
 }

@@ -87,9 +87,11 @@ public:
     // Offsets a copy of the area. Mode 0: borders along a wall move outward
     // by half its thickness (inner faces to centre lines of a room outline);
     // mode 1: inward by half (for islands); mode 2: out is the area itself.
-    // The largest resulting piece goes to out, the others are appended to
-    // rest. 0 (out and rest untouched) when the offset outline cannot be
-    // analysed or gives no piece.
+    // The moved outline is cleaned by the positive winding rule: the
+    // largest piece of the region goes to out, every other piece (a waist
+    // narrower than its walls splits it) is appended to rest; a hole that
+    // an outward move closes round a bay is covered by its piece. 0 (out
+    // and rest untouched) when the offset gives no piece.
     int OffsetArea(CGeArea area, int mode, CGeArea& out, CArray<CGeArea>& rest);
     // OffsetArea on a copy; on success the area becomes the largest piece.
     int OffsetOneArea(CGeArea& area, int mode);

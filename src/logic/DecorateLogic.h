@@ -139,7 +139,9 @@ public:
     void CollectMapBorders(const BorderMap& map, CArray<CGeBorder>& borders);
     // Floor or ceiling outline of a room area (inner-loop orientation,
     // widths in Tag1): mode 2 on the centre lines, any other mode on the
-    // inner faces. Always 1.
+    // inner faces. The outline is the offset region's largest piece: where
+    // the move splits the room (a waist narrower than its walls), the
+    // number of pieces not made is printed. Always 1.
     int OffsetRoomPoly(CGeArea area, int mode, AcDbPolyline& outline);
 
     // ---- closing at columns and wall joints (DecorateLogicJoinPoles.cpp) ---

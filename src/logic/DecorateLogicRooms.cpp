@@ -265,26 +265,29 @@ int CDecorateLogic::OffsetRoomPoly(CGeArea area, int mode, AcDbPolyline& outline
 {
     AcDbPolyline poly;
     area.GetPoly(poly);
+    // An offset that splits the room (a waist narrower than its walls)
+    // keeps its largest piece; the others are named, never dropped in
+    // silence.
+    int leftOut = 0;
     if (mode == 2) {
         VxPoly::AssignPoly(poly, outline);
+        CGeLineOpr::Instance()->DealWithSelfIntersect(outline, &leftOut);
     } else {
         // Each edge moves inward by half its width, the half in whole units
         // (truncated) before the sign: 240 and 241 give -120, 115 gives -57.
         AcArray<double> offsets;
         for (int i = 0; i < area.GetCount(); ++i)
             offsets.append(-static_cast<double>(area.GetBorderAt(i).GetTag1() / 2));
-        AcDbPolyline moved;
-        if (CMovePoly::MovePolyClosed(poly, offsets, moved, 1, kParallelAng, kTol))
-            VxPoly::AssignPoly(moved, outline);
-        else
+        CArray<CGeArea> pieces;
+        if (CMovePoly::MovePolyClosed(poly, offsets, pieces, nullptr, 1, kParallelAng, kTol)) {
+            pieces[0].GetPoly(outline);
+            leftOut = static_cast<int>(pieces.GetSize()) - 1;
+        } else {
             VxPoly::AssignPoly(poly, outline);
+            CGeLineOpr::Instance()->DealWithSelfIntersect(outline, &leftOut);
+        }
     }
     VxPoly::RemoveVertexNotNeed(outline, 3);
-    // An offset that splits the room (a waist narrower than its walls)
-    // keeps its largest piece; the others are named, never dropped in
-    // silence.
-    int leftOut = 0;
-    CGeLineOpr::Instance()->DealWithSelfIntersect(outline, &leftOut);
     if (leftOut > 0)
         acutPrintf(L"\n房间轮廓偏移后分成多块，只保留了最大的一块，另有%d块未生成。", leftOut);
     return 1;

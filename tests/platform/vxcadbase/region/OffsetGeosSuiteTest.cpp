@@ -1,0 +1,217 @@
+// The offset of closed outlines on a table of hand-made shapes
+// (tests/data/geometry/offset/*.offset), against the expected ring counts
+// and areas of the table and against GEOS's mitre buffer
+// (GEOSBufferWithParams_r, JOIN_MITRE, a mitre limit that never bevels).
+//
+// Each shape is moved by a few distances outward and inward, as written
+// and moved 10^6 mm away. The result is the moved region cleaned by the
+// positive winding rule: every piece (a waist that splits gives two), the
+// holes an outward move closes round a bay, nothing of the inverted loops.
+// Every ring must be simple (CheckLegal), the pieces turn as the input and
+// the holes the other way.
+//
+// File format (# starts a comment):
+//   CASE <name>
+//   RING x0 y0 x1 y1 ...          one closed straight-edged outline
+//   OFFSET d rings area           move outward by d (inward when negative):
+//                                 rings (pieces and holes) and net area
+//   END
+// The shapes have no corner sharper than the parallel angle of the offset
+// (0.087 rad), which it joins by a connecting edge where GEOS keeps a
+// mitre; the test refuses such a shape.
+#include "vxcadbase/CMovePoly.h"
+#include "vxcadbase/GePrecision.h"
+
+#include "acdb/AcDbPolyline.h"
+
+#include <geos_c.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Expect {
+    double d = 0;
+    int rings = 0;
+    double area = 0;
+};
+
+struct OffsetCase {
+    std::string name;
+    std::vector<AcGePoint2d> ring;
+    std::vector<Expect> offsets;
+};
+
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<OffsetCase> ReadCases()
+{
+    const std::string folder = std::string(VX_TEST_DATA_DIR) + "/geometry/offset";
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().extension() == ".offset")
+            files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    std::vector<OffsetCase> all;
+    for (const std::string& f : files) {
+        std::ifstream in(f);
+        std::string line;
+        OffsetCase cur;
+        bool open = false;
+        while (std::getline(in, line)) {
+            line = line.substr(0, line.find('#'));
+            std::istringstream ls(line);
+            std::string key;
+            if (!(ls >> key))
+                continue;
+            if (key == "CASE") {
+                std::getline(ls >> std::ws, cur.name);
+                open = true;
+            } else if (key == "RING") {
+                double x, y;
+                while (ls >> x >> y)
+                    cur.ring.emplace_back(x, y);
+            } else if (key == "OFFSET") {
+                Expect e;
+                if (!(ls >> e.d >> e.rings >> e.area))
+                    throw std::runtime_error(f + ": bad OFFSET line in " + cur.name);
+                cur.offsets.push_back(e);
+            } else if (key == "END") {
+                if (!open || cur.ring.size() < 3 || cur.offsets.empty())
+                    throw std::runtime_error(f + ": incomplete case " + cur.name);
+                all.push_back(cur);
+                cur = OffsetCase();
+                open = false;
+            } else {
+                throw std::runtime_error(f + ": unknown line " + line);
+            }
+        }
+    }
+    return all;
+}
+
+double SignedArea(const std::vector<AcGePoint2d>& p)
+{
+    double s = 0;
+    for (size_t k = 0; k < p.size(); ++k) {
+        const AcGePoint2d& a = p[k];
+        const AcGePoint2d& b = p[(k + 1) % p.size()];
+        s += a.x * b.y - b.x * a.y;
+    }
+    return s / 2;
+}
+
+// The sharpest corner: pi less the largest turn.
+double SharpestCorner(const std::vector<AcGePoint2d>& p)
+{
+    double sharpest = M_PI;
+    for (size_t k = 0; k < p.size(); ++k) {
+        const AcGePoint2d& p0 = p[(k + p.size() - 1) % p.size()];
+        const AcGePoint2d& p1 = p[k];
+        const AcGePoint2d& p2 = p[(k + 1) % p.size()];
+        const double turn = std::atan2((p1.x - p0.x) * (p2.y - p1.y) - (p1.y - p0.y) * (p2.x - p1.x),
+                                       (p1.x - p0.x) * (p2.x - p1.x) + (p1.y - p0.y) * (p2.y - p1.y));
+        sharpest = std::min(sharpest, M_PI - std::fabs(turn));
+    }
+    return sharpest;
+}
+
+// GEOS's mitre buffer of the ring: its area and number of rings (shells
+// and holes of positive area).
+void GeosBuffer(const std::vector<AcGePoint2d>& p, double d, double& area, int& rings)
+{
+    GEOSContextHandle_t h = GEOS_init_r();
+    GEOSCoordSequence* s = GEOSCoordSeq_create_r(h, static_cast<unsigned>(p.size() + 1), 2);
+    for (size_t k = 0; k <= p.size(); ++k) {
+        GEOSCoordSeq_setX_r(h, s, static_cast<unsigned>(k), p[k % p.size()].x);
+        GEOSCoordSeq_setY_r(h, s, static_cast<unsigned>(k), p[k % p.size()].y);
+    }
+    GEOSGeometry* g = GEOSGeom_createPolygon_r(h, GEOSGeom_createLinearRing_r(h, s), nullptr, 0);
+    GEOSBufferParams* bp = GEOSBufferParams_create_r(h);
+    GEOSBufferParams_setJoinStyle_r(h, bp, GEOSBUF_JOIN_MITRE);
+    GEOSBufferParams_setMitreLimit_r(h, bp, 1e6);
+    GEOSGeometry* r = GEOSBufferWithParams_r(h, g, bp, d);
+    GEOSBufferParams_destroy_r(h, bp);
+    GEOSArea_r(h, r, &area);
+    rings = 0;
+    for (int i = 0; i < GEOSGetNumGeometries_r(h, r); ++i) {
+        const GEOSGeometry* part = GEOSGetGeometryN_r(h, r, i);
+        if (GEOSGeomTypeId_r(h, part) != GEOS_POLYGON)
+            continue;
+        double a = 0;
+        GEOSArea_r(h, part, &a);
+        if (a > 0)
+            rings += 1 + GEOSGetNumInteriorRings_r(h, part);
+    }
+    GEOSGeom_destroy_r(h, r);
+    GEOSGeom_destroy_r(h, g);
+    GEOS_finish_r(h);
+}
+
+class OffsetSuite : public ::testing::TestWithParam<OffsetCase> {};
+
+TEST_P(OffsetSuite, PiecesAndHolesAsTheTableAndGeos)
+{
+    const OffsetCase& c = GetParam();
+    ASSERT_GT(SharpestCorner(c.ring), GePrecision::kParallelAngle) << "a corner the offset does not mitre";
+    const bool ccw = SignedArea(c.ring) > 0;
+    for (double shift : {0.0, 1e6}) {
+        SCOPED_TRACE(shift == 0 ? "near the origin" : "10^6 mm away");
+        std::vector<AcGePoint2d> ring = c.ring;
+        for (AcGePoint2d& p : ring)
+            p.set(p.x + shift, p.y + shift);
+        AcDbPolyline pl;
+        for (size_t k = 0; k < ring.size(); ++k)
+            pl.addVertexAt(static_cast<unsigned>(k), ring[k]);
+        pl.setClosed(true);
+        for (const Expect& e : c.offsets) {
+            SCOPED_TRACE("offset " + std::to_string(e.d));
+            // Positive per-edge offsets move to the right: outward on a
+            // counter-clockwise ring.
+            AcArray<double> offsets;
+            for (size_t k = 0; k < ring.size(); ++k)
+                offsets.append(ccw ? e.d : -e.d);
+            CArray<CGeArea> pieces, holes;
+            const bool made = CMovePoly::MovePolyClosed(pl, offsets, pieces, &holes);
+            EXPECT_EQ(made, !pieces.IsEmpty());
+            double area = 0;
+            for (const CGeArea& r : pieces) {
+                EXPECT_TRUE(r.CheckLegal(GePrecision::kExactTol));
+                EXPECT_EQ(ccw, r.GetSignedArea() > 0) << "a piece turned against the input";
+                area += r.GetArea();
+            }
+            for (const CGeArea& r : holes) {
+                EXPECT_TRUE(r.CheckLegal(GePrecision::kExactTol));
+                EXPECT_EQ(ccw, r.GetSignedArea() < 0) << "a hole turned as the input";
+                area -= r.GetArea();
+            }
+            const int rings = static_cast<int>(pieces.GetSize() + holes.GetSize());
+            double refArea = 0;
+            int refRings = 0;
+            GeosBuffer(ring, e.d, refArea, refRings);
+            const double bound = 1e-6 * std::max(1.0, e.area);
+            EXPECT_EQ(e.rings, rings);
+            EXPECT_NEAR(e.area, area, bound);
+            EXPECT_EQ(refRings, rings) << "GEOS";
+            EXPECT_NEAR(refArea, area, bound) << "GEOS";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OffsetSuite, ::testing::ValuesIn(ReadCases()),
+                         [](const ::testing::TestParamInfo<OffsetCase>& info) {
+                             std::string n = std::to_string(info.index) + "_";
+                             for (char ch : info.param.name)
+                                 n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return n;
+                         });
+
+} // namespace
