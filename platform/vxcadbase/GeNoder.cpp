@@ -350,10 +350,18 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
                 out.push_back(e);
         };
         size_t pieces = 0;
-        double prevT = cs[0].first;
-        int prevNode = cs[0].second;
-        for (size_t k = 1; k < csCount; ++k) {
+        // The curve runs from the node of its begin to the node of its end.
+        // A cut clamped onto an end (a crossing of nearly parallel carriers
+        // just beyond it) that went to another node is not a piece: a piece
+        // of no length on the curve between two nodes would come back at
+        // every pass and break the chain of pieces at that end.
+        const int beginNode = nodeOf[2 * i], endNode = nodeOf[2 * i + 1];
+        double prevT = 0.0;
+        int prevNode = beginNode;
+        for (size_t k = 0; k < csCount; ++k) {
             const auto [t, node] = cs[k];
+            if (t <= 0.0 || (t >= 1.0 && node != endNode))
+                continue;
             if (node == prevNode) {
                 // The curve comes back to the node it left: a long stretch
                 // (an arc closing on itself) keeps a node at its middle.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -57,6 +58,57 @@ TEST(GeNoderTest, EveryCallRunsWithTheGivenOptions)
     EXPECT_EQ(3u, noder.GetNodes().size()); // 1e-7 within 1e8 * 1e-12 * 1e3: joined
     noder.Node({Line(0, 0, 10, 0), Line(10, 1e-7, 20, 0)});
     EXPECT_EQ(4u, noder.GetNodes().size());
+}
+
+TEST(GeNoderTest, ACutClampedOntoAnEndMakesNoPiece)
+{
+    // Two rings far out, one edge of the second a hair off one edge of the
+    // first and nearly parallel to it: a carrier crossing just beyond the
+    // end of a piece snaps to the next node along. It must not make a piece
+    // of no length there, which came back at every pass (never converging)
+    // and broke the chain of the input's pieces.
+    const double o = 100000069.11103469;
+    const std::vector<AcGePoint2d> a = {{o, o},
+                                        {100000431.77070211, 100003466.7933763},
+                                        {99995637.50357358, 100003978.52082682},
+                                        {99995274.84390616, 100000580.83848521}};
+    const std::vector<AcGePoint2d> b = {{100000048.08245794, 99999872.09874254},
+                                        {100000531.63707368, 100004402.42041773},
+                                        {99995522.53063557, 100004937.0792505},
+                                        {99995038.9760277, 100000406.75757448}};
+    std::vector<GeCurve> curves;
+    for (const auto* ring : {&a, &b})
+        for (size_t k = 0; k < ring->size(); ++k) {
+            const AcGePoint2d& p = (*ring)[k];
+            const AcGePoint2d& q = (*ring)[(k + 1) % ring->size()];
+            curves.push_back(Line(p.x - o, p.y - o, q.x - o, q.y - o));
+        }
+    GeNoder::Options opt;
+    opt.tol = 1e-6;
+    opt.dedupe = false;
+    opt.maxPasses = 8;
+    GeNoder noder(opt);
+    noder.Node(curves);
+    EXPECT_TRUE(noder.IsConverged());
+    // Each input's pieces, in order along it, run from node to node without
+    // a gap and have length along it.
+    for (int i = 0; i < static_cast<int>(curves.size()); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<vxgeo::GeNodedEdge> pieces;
+        for (const vxgeo::GeNodedEdge& e : noder.GetEdges())
+            if (e.source == i)
+                pieces.push_back(e);
+        std::sort(pieces.begin(), pieces.end(), [](const auto& p, const auto& q) { return p.t0 < q.t0; });
+        ASSERT_FALSE(pieces.empty());
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            EXPECT_LT(pieces[k].t0, pieces[k].t1);
+            if (k > 0) {
+                EXPECT_EQ(pieces[k - 1].to, pieces[k].from);
+            }
+        }
+        EXPECT_EQ(pieces.front().t0, 0.0);
+        EXPECT_EQ(pieces.back().t1, 1.0);
+    }
 }
 
 } // namespace
