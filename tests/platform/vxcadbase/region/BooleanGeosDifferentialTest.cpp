@@ -3,11 +3,14 @@
 // GEOSBuffer_r with mitre joins) on seeded straight-edged rings on a 100 mm
 // lattice: rectangles, triangles, L shapes and stars, placed to overlap,
 // touch along edges, nest or share collinear edges, near the origin and
-// 10^6 mm away. A boolean answers the same area and ring count as GEOS, or
-// failure; never success with rings missing. When all three answer, the
-// area identities hold. An offset that GEOS gives as one simple ring and
-// ours as a simple ring has GEOS's area. Outlines with arcs, which GEOS does
-// not have, are checked against exact formulas (below).
+// 10^6 mm away. Every boolean (A ∩ B, A ∪ B, A − B, B − A) answers GEOS's
+// region, area and ring count, and the area identities hold. An offset that
+// GEOS gives as one simple ring and ours as a simple ring has GEOS's area.
+// Then slivers and near-coincident inputs off the lattice, compared within
+// the tolerance (see BooleanGeosCheck.h for the rule). Outlines with arcs,
+// which GEOS does not have, are checked against exact formulas (below).
+#include "BooleanGeosCheck.h"
+
 #include "vxcadbase/AreaOpr.h"
 #include "vxcadbase/CMovePoly.h"
 #include "vxcadbase/GePrecision.h"
@@ -26,7 +29,9 @@
 
 namespace {
 
-using Pts = std::vector<AcGePoint2d>;
+using vxtest::Geos;
+using vxtest::NetArea;
+using vxtest::Pts;
 
 // A counter-clockwise ring of one of the shapes, at (x, y).
 Pts Shape(std::mt19937& rng, double x, double y)
@@ -55,59 +60,9 @@ Pts Shape(std::mt19937& rng, double x, double y)
     }
 }
 
-CGeArea Area(const Pts& p)
-{
-    CGeBorderArray bs;
-    for (size_t k = 0; k < p.size(); ++k)
-        bs.Add(CGeBorder(AcGePoint3d(p[k].x, p[k].y, 0), AcGePoint3d(p[(k + 1) % p.size()].x, p[(k + 1) % p.size()].y, 0)));
-    return CGeArea(bs);
-}
-
-class Geos {
-public:
-    Geos() : m_h(GEOS_init_r()) {}
-    ~Geos() { GEOS_finish_r(m_h); }
-    GEOSGeometry* Polygon(const Pts& p) const
-    {
-        GEOSCoordSequence* s = GEOSCoordSeq_create_r(m_h, static_cast<unsigned>(p.size() + 1), 2);
-        for (size_t k = 0; k <= p.size(); ++k) {
-            GEOSCoordSeq_setX_r(m_h, s, static_cast<unsigned>(k), p[k % p.size()].x);
-            GEOSCoordSeq_setY_r(m_h, s, static_cast<unsigned>(k), p[k % p.size()].y);
-        }
-        return GEOSGeom_createPolygon_r(m_h, GEOSGeom_createLinearRing_r(m_h, s), nullptr, 0);
-    }
-    // Area and number of rings (shells and holes) of a result.
-    void Measure(const GEOSGeometry* g, double& area, int& rings) const
-    {
-        GEOSArea_r(m_h, g, &area);
-        rings = 0;
-        for (int i = 0; i < GEOSGetNumGeometries_r(m_h, g); ++i) {
-            const GEOSGeometry* part = GEOSGetGeometryN_r(m_h, g, i);
-            if (GEOSGeomTypeId_r(m_h, part) != GEOS_POLYGON)
-                continue;
-            double a = 0;
-            GEOSArea_r(m_h, part, &a);
-            if (a > 0)
-                rings += 1 + GEOSGetNumInteriorRings_r(m_h, part);
-        }
-    }
-    GEOSContextHandle_t h() const { return m_h; }
-
-private:
-    GEOSContextHandle_t m_h;
-};
-
-double NetArea(const CGeAreaArray& rings)
-{
-    double s = 0;
-    for (const CGeArea& r : rings)
-        s += r.GetSignedArea();
-    return s;
-}
-
 class BooleanGeosDifferential : public ::testing::TestWithParam<unsigned> {};
 
-TEST_P(BooleanGeosDifferential, SameAreasAndRingsAsGeosOrFailure)
+TEST_P(BooleanGeosDifferential, SameAreasAndRingsAsGeos)
 {
     const unsigned seed = GetParam();
     std::mt19937 rng(seed);
@@ -117,46 +72,11 @@ TEST_P(BooleanGeosDifferential, SameAreasAndRingsAsGeosOrFailure)
     const double dx = 100.0 * std::uniform_int_distribution<int>(-10, 20)(rng);
     const double dy = 100.0 * std::uniform_int_distribution<int>(-10, 20)(rng);
     const Pts pb = Shape(rng, base + dx, base + dy);
-    const CGeArea a = Area(pa), b = Area(pb);
 
     Geos geos;
-    GEOSGeometry* ga = geos.Polygon(pa);
-    GEOSGeometry* gb = geos.Polygon(pb);
-    ASSERT_TRUE(GEOSisValid_r(geos.h(), ga) && GEOSisValid_r(geos.h(), gb));
-    struct Op {
-        const char* name;
-        int (*ours)(const CGeArea&, const CGeArea&, CGeAreaArray&, double);
-        GEOSGeometry* (*ref)(GEOSContextHandle_t, const GEOSGeometry*, const GEOSGeometry*);
-    } ops[] = {{"intersection", AreaOpr::IntersectArea, GEOSIntersection_r},
-               {"union", AreaOpr::UnionArea, GEOSUnion_r},
-               {"difference", AreaOpr::SubtractArea, GEOSDifference_r}};
-    double got[3] = {0, 0, 0};
-    bool answered[3] = {false, false, false};
-    for (int k = 0; k < 3; ++k) {
-        SCOPED_TRACE(ops[k].name);
-        CGeAreaArray rings;
-        answered[k] = ops[k].ours(a, b, rings, 1e-6) == 1;
-        GEOSGeometry* r = ops[k].ref(geos.h(), ga, gb);
-        ASSERT_NE(nullptr, r);
-        double refArea = 0;
-        int refRings = 0;
-        geos.Measure(r, refArea, refRings);
-        GEOSGeom_destroy_r(geos.h(), r);
-        if (!answered[k]) {
-            EXPECT_TRUE(rings.IsEmpty());
-            continue;
-        }
-        got[k] = NetArea(rings);
-        EXPECT_NEAR(refArea, got[k], 1e-6 * std::max(1.0, refArea));
-        EXPECT_EQ(refRings, static_cast<int>(rings.GetSize()));
-    }
-    if (answered[0] && answered[2]) { // area(A∩B) + area(A−B) = area(A)
-        EXPECT_NEAR(a.GetArea(), got[0] + got[2], 1e-6 * a.GetArea());
-    }
-    if (answered[0] && answered[1]) { // area(A∪B) + area(A∩B) = area(A) + area(B)
-        EXPECT_NEAR(a.GetArea() + b.GetArea(), got[0] + got[1], 1e-6 * (a.GetArea() + b.GetArea()));
-    }
+    vxtest::ExpectBooleansAsGeos(geos, pa, pb, 1e-6, vxtest::GeosAgreement::kExact);
 
+    GEOSGeometry* ga = geos.Polygon(pa);
     // Offsets of a: outward and inward by a mitre of the same distance. A
     // corner sharper than the parallel angle counts as turning back and is
     // joined by a connecting edge instead of a mitre (by design), so only
@@ -203,10 +123,120 @@ TEST_P(BooleanGeosDifferential, SameAreasAndRingsAsGeosOrFailure)
         }
     }
     GEOSGeom_destroy_r(geos.h(), ga);
-    GEOSGeom_destroy_r(geos.h(), gb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BooleanGeosDifferential, ::testing::Range(1u, 401u));
+
+// ---------------------------------------------------------------------------
+// Slivers and near-coincident inputs off the lattice, as drawings have them:
+// a vertex of one ring 0.5 to 5 tolerances from the other's edge, walls
+// drawn over walls a hair apart, a slab edge a hair off a wall face, long
+// thin wedges between edges crossing at a tiny angle, and a ring against a
+// copy of itself moved by a hair. Each kind is a row of a table; a seed
+// draws its sizes and hairs, turns the figure (axis-parallel for half of
+// the seeds, as walls mostly are) and places it near 0 or 10^6 to 10^8 mm
+// away. Compared with GEOS within the tolerance (BooleanGeosCheck.h).
+
+constexpr double kSliverTol = GePrecision::kExactTol;
+
+struct SliverRand {
+    std::mt19937 rng;
+    double U(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+    bool Coin() { return std::uniform_int_distribution<int>(0, 1)(rng) == 1; }
+    // A hair: lo to hi tolerances, either side.
+    double Hair(double lo, double hi) { return (Coin() ? 1 : -1) * U(lo, hi) * kSliverTol; }
+};
+
+Pts RectPts(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+
+struct SliverKind {
+    const char* name;
+    std::function<std::pair<Pts, Pts>(SliverRand&)> make;
+};
+
+const SliverKind kSliverKinds[] = {
+    {"a vertex 0.5 to 5 tolerances from the other ring's edge",
+     [](SliverRand& r) {
+         const double w = r.U(1000, 5000), h = r.U(800, 5000), x0 = r.U(0.2, 0.8) * w, d = r.Hair(0.5, 5);
+         const Pts b = r.Coin() ? RectPts(0, 0, w, h) : Pts{{0, 0}, {w, 0}, {w / 2, h}};
+         const double half = r.U(50, 0.15 * w), len = r.U(100, 0.4 * h);
+         // The tip on the edge from outside, or from inside B.
+         const Pts a = r.Coin() ? Pts{{x0, d}, {x0 + half, -len}, {x0 - half, -len}}
+                                : Pts{{x0, d}, {x0 + half, len}, {x0 - half, len}};
+         return std::make_pair(a, b);
+     }},
+    {"walls drawn over walls a hair apart",
+     [](SliverRand& r) {
+         const double len = r.U(2000, 8000), t = r.U(100, 300);
+         const double s = r.U(-0.5, 0.5) * len, len2 = r.U(0.5, 1.5) * len;
+         const double d0 = r.Coin() ? r.Hair(0.3, 5) : 0.0, d1 = r.Coin() ? r.Hair(0.3, 5) : 0.0;
+         return std::make_pair(RectPts(0, 0, len, t), RectPts(s, d0, s + len2, t + d1));
+     }},
+    {"a slab edge a hair off a wall face",
+     [](SliverRand& r) {
+         const double w = r.U(4000, 20000), h = r.U(4000, 20000);
+         // An L-shaped slab or a rectangle.
+         const Pts slab = r.Coin() ? RectPts(0, 0, w, h)
+                                   : Pts{{0, 0}, {w, 0}, {w, h / 2}, {w / 2, h / 2}, {w / 2, h}, {0, h}};
+         const double t = r.U(100, 400), x0 = r.U(-0.3, 0.8) * w, len = r.U(0.2, 0.8) * w, d = r.Hair(0.3, 5);
+         // The wall outside the slab's bottom edge, or inside it.
+         const Pts wall = r.Coin() ? RectPts(x0, d - t, x0 + len, d) : RectPts(x0, d, x0 + len, d + t);
+         return std::make_pair(slab, wall);
+     }},
+    {"long thin wedges: edges crossing at a tiny angle",
+     [](SliverRand& r) {
+         const double len = r.U(5000, 50000), h = r.U(500, 5000), c = r.U(0.1, 0.9) * len;
+         const double ang = (r.Coin() ? 1 : -1) * std::pow(10.0, r.U(-9, -5));
+         // B: A's rectangle turned by ang about a point of its bottom edge.
+         Pts b;
+         for (const AcGePoint2d& p : RectPts(0, 0, len, h))
+             b.push_back({c + (p.x - c) * std::cos(ang) - p.y * std::sin(ang), (p.x - c) * std::sin(ang) + p.y * std::cos(ang)});
+         return std::make_pair(RectPts(0, 0, len, h), b);
+     }},
+    {"a ring against its copy moved by a hair",
+     [](SliverRand& r) {
+         const Pts a = Shape(r.rng, 0, 0);
+         const double d = r.U(0.3, 5) * kSliverTol, phi = r.U(0, 2 * M_PI);
+         Pts b;
+         for (const AcGePoint2d& p : a)
+             b.push_back({p.x + d * std::cos(phi), p.y + d * std::sin(phi)});
+         return std::make_pair(a, b);
+     }},
+    {"an edge a hair off the other ring's edge, ends inside and outside",
+     [](SliverRand& r) {
+         // B's bottom edge runs from a hair under A's bottom edge to a hair
+         // over it, its ends beyond A's sides or not.
+         const double w = r.U(1000, 10000), h = r.U(500, 5000);
+         const double x0 = r.U(-0.3, 0.4) * w, x1 = r.U(0.6, 1.3) * w;
+         const double e0 = r.Hair(0.3, 5), e1 = r.Hair(0.3, 5), top = r.U(0.3, 1.5) * h;
+         return std::make_pair(RectPts(0, 0, w, h), Pts{{x0, e0}, {x1, e1}, {x1, top}, {x0, top}});
+     }},
+};
+
+constexpr unsigned kSliverSeeds = 50;
+
+class BooleanGeosSliver : public ::testing::TestWithParam<std::tuple<size_t, unsigned>> {};
+
+TEST_P(BooleanGeosSliver, SameAsGeosWithinTheTolerance)
+{
+    const auto [kind, seed] = GetParam();
+    SCOPED_TRACE(kSliverKinds[kind].name);
+    SliverRand r{std::mt19937(seed * 7919u + static_cast<unsigned>(kind))};
+    auto [pa, pb] = kSliverKinds[kind].make(r);
+    const double phi = r.Coin() ? 0.0 : r.U(0, 2 * M_PI);
+    const double bases[] = {0.0, 1e6, 1e7, 1e8};
+    const double base = bases[seed % 4] + r.U(0, 1000);
+    for (Pts* ring : {&pa, &pb})
+        for (AcGePoint2d& p : *ring)
+            p = {base + p.x * std::cos(phi) - p.y * std::sin(phi), base + p.x * std::sin(phi) + p.y * std::cos(phi)};
+    SCOPED_TRACE(testing::Message() << "turned " << phi << ", at " << base);
+    Geos geos;
+    vxtest::ExpectBooleansAsGeos(geos, pa, pb, kSliverTol, vxtest::GeosAgreement::kWithinTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BooleanGeosSliver,
+                         ::testing::Combine(::testing::Range(size_t{0}, std::size(kSliverKinds)),
+                                            ::testing::Range(1u, kSliverSeeds + 1)));
 
 // ---------------------------------------------------------------------------
 // Arcs against exact formulas. GEOS has no arcs, so outlines with bulge
