@@ -24,14 +24,31 @@ struct RingPiece {
 
 bool LexLess(const AcGePoint2d& a, const AcGePoint2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
 
-// b continues a along the same outline border: one curve again.
-bool Continues(const RingPiece& a, const RingPiece& b)
+// b continues a: along the same outline border, or along the same line or
+// circle on a border with the same attach object and tags (two edges of
+// the outline that the move laid end to end). One curve again.
+bool Continues(const RingPiece& a, const RingPiece& b, const std::vector<const CGeBorder*>& src, double tol)
 {
-    if (a.source != b.source || a.curve.arc != b.curve.arc)
+    if (a.curve.arc != b.curve.arc)
         return false;
-    if (std::fabs(a.tEnd - b.tBegin) > GePrecision::kRelLength || (a.tEnd > a.tBegin) != (b.tEnd > b.tBegin))
+    if (a.curve.arc && (std::fabs(a.curve.sweep + b.curve.sweep) >= 2.0 * M_PI - GePrecision::kSameAngle ||
+                        (a.curve.sweep > 0) != (b.curve.sweep > 0)))
         return false;
-    return !a.curve.arc || std::fabs(a.curve.sweep + b.curve.sweep) < 2.0 * M_PI - GePrecision::kSameAngle;
+    if (a.source == b.source)
+        return std::fabs(a.tEnd - b.tBegin) <= GePrecision::kRelLength && (a.tEnd > a.tBegin) == (b.tEnd > b.tBegin);
+    const CGeBorder& sa = *src[static_cast<size_t>(a.source)];
+    const CGeBorder& sb = *src[static_cast<size_t>(b.source)];
+    if (sa.GetAttachObj() != sb.GetAttachObj() || sa.GetTag1() != sb.GetTag1() || sa.GetTag2() != sb.GetTag2())
+        return false;
+    if (a.curve.arc)
+        return a.curve.center.distanceTo(b.curve.center) <= tol && std::fabs(a.curve.radius - b.curve.radius) <= tol;
+    const AcGeVector2d da = a.curve.p1 - a.curve.p0, db = b.curve.p1 - b.curve.p0;
+    if (!(da.dotProduct(db) > 0.0))
+        return false;
+    // b's far end on a's line.
+    const double la = da.length();
+    const AcGeVector2d w = b.curve.p1 - a.curve.p0;
+    return la > 0.0 && std::fabs(da.x * w.y - da.y * w.x) / la <= tol;
 }
 
 RingPiece Joined(const RingPiece& a, const RingPiece& b)
@@ -40,16 +57,16 @@ RingPiece Joined(const RingPiece& a, const RingPiece& b)
     return {GeCurve(a.curve.p0, b.curve.p1, bulge), a.source, a.tBegin, b.tEnd};
 }
 
-void JoinPieces(std::vector<RingPiece>& ring)
+void JoinPieces(std::vector<RingPiece>& ring, const std::vector<const CGeBorder*>& src, double tol)
 {
     std::vector<RingPiece> out;
     for (const RingPiece& p : ring) {
-        if (!out.empty() && Continues(out.back(), p))
+        if (!out.empty() && Continues(out.back(), p, src, tol))
             out.back() = Joined(out.back(), p);
         else
             out.push_back(p);
     }
-    while (out.size() > 2 && Continues(out.back(), out.front())) {
+    while (out.size() > 2 && Continues(out.back(), out.front(), src, tol)) {
         out.front() = Joined(out.back(), out.front());
         out.pop_back();
     }
@@ -125,6 +142,9 @@ int GeWindingCleaner::Clean(const CArray<CGeBorder>& outline, int sense, CArray<
     }
     if (curves.empty())
         return 0;
+    std::vector<const CGeBorder*> sourceBorder;
+    for (int i : inputOf)
+        sourceBorder.push_back(&outline[i]);
     const CGeArea localRing(local);
     if (sense == 0)
         sense = localRing.GetSignedArea() < 0.0 ? -1 : 1;
@@ -237,7 +257,7 @@ int GeWindingCleaner::Clean(const CArray<CGeBorder>& outline, int sense, CArray<
             const bool fwd = h % 2 == 0;
             ring.push_back({rg.HalfCurve(h), e.source, fwd ? e.t0 : e.t1, fwd ? e.t1 : e.t0});
         }
-        JoinPieces(ring);
+        JoinPieces(ring, sourceBorder, tol);
         size_t first = 0;
         for (size_t i = 1; i < ring.size(); ++i)
             if (LexLess(ring[i].curve.p0, ring[first].curve.p0))

@@ -24,7 +24,9 @@
 //
 // Straight and arc borders alike; each border of a result lies on one
 // border of the outline and carries its attach object, tags and
-// elevation; consecutive pieces of one border are joined again. The work
+// elevation; consecutive pieces of one border are joined again, and so are
+// pieces running on along one line or circle from borders with the same
+// attach object and tags (edges the move laid end to end). The work
 // is done near a local origin, so outlines far from 0 keep their
 // precision.
 //

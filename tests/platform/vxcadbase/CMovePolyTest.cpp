@@ -107,6 +107,54 @@ TEST(CMovePoly, EdgesThatCollapseAreDropped)
                                            0.087, 1.0));
 }
 
+// Two half-round lobes joined by a 200 mm neck. Moved inward by 120 the
+// neck turns inside out: the moved region is the two lobes, each a half
+// stadium with its arc concentric (radius 500 - 120), never the inverted
+// neck; by 50 the neck stays and the region is one ring.
+TEST(CMovePoly, MovedRegionKeepsEveryPieceAndItsArcs)
+{
+    AcDbPolyline pl;
+    vxtest::Poly(pl, {{0, 0}, {1000, 0}, {1000, 400}, {1500, 400}, {1500, 0}, {2500, 0}, {2500, 1000}, {1500, 1000},
+                      {1500, 600}, {1000, 600}, {1000, 1000}, {0, 1000}},
+                 {0, 0, 0, 0, 0, 1.0, 0, 0, 0, 0, 0, 1.0});
+    const auto all = [](double d) {
+        AcArray<double> a;
+        for (int i = 0; i < 12; ++i)
+            a.append(d);
+        return a;
+    };
+    CArray<CGeArea> pieces, holes;
+    ASSERT_TRUE(CMovePoly::MovePolyClosed(pl, all(-120), pieces, &holes));
+    ASSERT_EQ(2, pieces.GetSize());
+    EXPECT_EQ(0, holes.GetSize());
+    for (const CGeArea& piece : pieces) {
+        EXPECT_TRUE(piece.CheckLegal(1e-6));
+        EXPECT_GT(piece.GetSignedArea(), 0.0);
+        EXPECT_NEAR(880.0 * 760.0 + M_PI * 380 * 380 / 2, piece.GetArea(), 1e-3);
+        int arcs = 0;
+        for (const CGeBorder& b : piece.GetBorders())
+            if (b.IsArc()) {
+                ++arcs;
+                EXPECT_NEAR(380.0, b.GetRadius(), 1e-6);
+            }
+        EXPECT_EQ(1, arcs);
+    }
+    // The two halves lie on either side of the neck.
+    AcGePoint3d a, b;
+    ASSERT_TRUE(pieces[0].GetInnerPoint(a));
+    ASSERT_TRUE(pieces[1].GetInnerPoint(b));
+    EXPECT_TRUE((a.x < 1000) != (b.x < 1000));
+
+    pieces.RemoveAll();
+    ASSERT_TRUE(CMovePoly::MovePolyClosed(pl, all(-50), pieces, &holes));
+    ASSERT_EQ(1, pieces.GetSize());
+    EXPECT_TRUE(pieces[0].CheckLegal(1e-6));
+    // Nothing is left of a region moved in beyond its half width.
+    pieces.RemoveAll();
+    EXPECT_FALSE(CMovePoly::MovePolyClosed(pl, all(-600), pieces, &holes));
+    EXPECT_EQ(0, pieces.GetSize());
+}
+
 TEST(CMovePoly, BadInputFails)
 {
     AcDbPolyline pl, out;

@@ -211,6 +211,31 @@ TEST_F(DeBoundTest, BoxRoomGivesInnerFacesWithWallsAttachedAndOffsetsToCentreLin
     EXPECT_EQ(0, rest.GetSize());
 }
 
+// An island shaped as two blocks joined by a 200 mm neck, its faces on
+// 240 walls: moved in to the centre lines (mode 1) the neck turns inside
+// out. The larger block is the result and the smaller one the rest; the
+// inverted neck is neither.
+TEST_F(DeBoundTest, OffsetThatSplitsGivesEveryPieceAndNoInvertedLoop)
+{
+    const AcDbObjectId across = Wall(0, -5000, 1000, -5000), along = Wall(-5000, 0, -5000, 1000);
+    CGeArea area = Poly({{0, 0}, {1000, 0}, {1000, 400}, {1500, 400}, {1500, 0}, {2700, 0}, {2700, 1000},
+                         {1500, 1000}, {1500, 600}, {1000, 600}, {1000, 1000}, {0, 1000}});
+    CArray<CGeBorder> borders;
+    area.Get(borders);
+    for (CGeBorder& b : borders) {
+        const AcGeVector3d v = b.GetEndPt() - b.GetBeginPt();
+        b.SetAttachObj(std::fabs(v.x) > std::fabs(v.y) ? across : along);
+    }
+    area = CGeArea(borders);
+    CDeBound bound;
+    CGeArea out;
+    CArray<CGeArea> rest;
+    ASSERT_EQ(1, bound.OffsetArea(area, 1, out, rest));
+    EXPECT_TRUE(out.IsSame(Rect(1620, 120, 2580, 880), 1e-3));
+    ASSERT_EQ(1, rest.GetSize());
+    EXPECT_TRUE(rest[0].IsSame(Rect(120, 120, 880, 880), 1e-3));
+}
+
 // Outside the room, inside a wall's body, on a wall's face: the question
 // comes, the user declines, nothing is found.
 TEST_F(DeBoundTest, PickWithoutRegionAsksThenGivesNothing)

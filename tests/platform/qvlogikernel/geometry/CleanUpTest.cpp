@@ -57,3 +57,41 @@ TEST(CGeLineOprCleanUp, SelfIntersectionKeepsTheLargestPieceInItsOrientation)
     EXPECT_TRUE(CGeLineOpr::Instance()->GetPtOnArea(*square, p));
     EXPECT_TRUE(p.x > 0 && p.x < 10 && p.y > 0 && p.y < 10);
 }
+
+// The all-pieces form: every piece of the region the outline winds round in
+// its own sense, each its own ring, and the holes they enclose.
+TEST(CGeLineOprCleanUp, SelfIntersectionGivesEveryPieceAndHole)
+{
+    // The three lobes: both outer pieces (clockwise, 40 each), not the
+    // inverted middle one.
+    CGeArea lobes;
+    ASSERT_TRUE(lobes.ResignFrom(*Poly({{0, 0}, {5, 4}, {10, 0}, {18, -3.75}, {26, 0}, {31, 4}, {36, 0}, {31, -4},
+                                        {26, 0}, {18, 3.75}, {10, 0}, {5, -4}})));
+    CArray<CGeArea> pieces, holes;
+    ASSERT_EQ(2, CGeLineOpr::Instance()->DealWithSelfIntersect(lobes, pieces, &holes));
+    for (const CGeArea& p : pieces) {
+        EXPECT_TRUE(p.CheckLegal(1e-6));
+        EXPECT_NEAR(-40.0, p.GetSignedArea(), 1e-6);
+    }
+    EXPECT_EQ(0, holes.GetSize());
+
+    // A square that runs in along a cut, round a smaller square the other
+    // way and back out: the frame is the region, the inner square its hole.
+    CGeArea keyhole;
+    ASSERT_TRUE(keyhole.ResignFrom(*Poly({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 500}, {300, 500}, {300, 700},
+                                          {700, 700}, {700, 300}, {300, 300}, {300, 500}, {0, 500}})));
+    pieces.RemoveAll();
+    ASSERT_EQ(1, CGeLineOpr::Instance()->DealWithSelfIntersect(keyhole, pieces, &holes));
+    EXPECT_TRUE(pieces[0].CheckLegal(1e-6));
+    EXPECT_NEAR(1e6, pieces[0].GetSignedArea(), 1e-6);
+    ASSERT_EQ(1, holes.GetSize());
+    EXPECT_TRUE(holes[0].CheckLegal(1e-6));
+    EXPECT_NEAR(-160000.0, holes[0].GetSignedArea(), 1e-6);
+
+    // An outline that only doubles back on itself encloses nothing.
+    CGeArea flat;
+    ASSERT_TRUE(flat.ResignFrom(*Poly({{0, 0}, {1000, 0}, {2000, 0}, {1000, 0}})));
+    pieces.RemoveAll();
+    EXPECT_EQ(0, CGeLineOpr::Instance()->DealWithSelfIntersect(flat, pieces));
+    EXPECT_EQ(0, pieces.GetSize());
+}
