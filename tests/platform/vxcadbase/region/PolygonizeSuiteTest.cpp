@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <sstream>
 #include <utility>
 
@@ -236,8 +237,127 @@ TEST(PolygonizeSnapping, FacingCornersMeetHalfWayAtAnyTurn)
     }
 }
 
+// Line work just outside the tolerance: ends, crossings and parallel edges
+// 1 to 3 tolerances from a wall are not snapped, so the finder must give
+// GEOS's faces. Seeded rooms on a 100 mm lattice, each plan with a few
+// features placed a random 1 to 3 tolerances off one of its walls: an end
+// short of it, an overshoot across it, a line beside it, a triangle with a
+// corner next to it. Plans where an end comes within the tolerance of
+// another border by chance are drawn again; a plan where GEOS has a face
+// smaller than the tolerance squared (three lines nearly meeting) is
+// skipped: there the finder snaps by design.
+class NearToleranceBand : public ::testing::TestWithParam<unsigned> {};
+
+CArray<CGeBorder> NearBandPlan(unsigned seed, double tol)
+{
+    std::mt19937 rng(seed);
+    auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    auto whole = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    CArray<CGeBorder> bs;
+    auto add = [&](double x0, double y0, double x1, double y1) {
+        bs.Add(CGeBorder(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0), 0.0));
+    };
+    for (int r = whole(1, 4); r > 0; --r) {
+        const double x = 100.0 * whole(0, 20), y = 100.0 * whole(0, 20);
+        const double w = 100.0 * whole(3, 15), h = 100.0 * whole(3, 15);
+        add(x, y, x + w, y);
+        add(x + w, y, x + w, y + h);
+        add(x + w, y + h, x, y + h);
+        add(x, y + h, x, y);
+    }
+    for (int k = whole(1, 5); k > 0; --k) {
+        const CGeBorder s = bs[whole(0, static_cast<int>(bs.GetSize()) - 1)];
+        const AcGePoint3d a = s.GetBeginPt(), b = s.GetEndPt();
+        const AcGeVector3d u = (b - a).normal(), n(-u.y, u.x, 0);
+        const AcGePoint3d p = a + u * (real(0.2, 0.8) * a.distanceTo(b));
+        const double side = whole(0, 1) ? 1.0 : -1.0;
+        const double d = real(1.001, 3.0) * tol;
+        const double turn = real(0.3, 2.8), len = real(200, 900);
+        const AcGeVector3d dir = (u * std::cos(turn) + n * std::sin(turn)) * side;
+        AcGePoint3d q, e, f;
+        switch (whole(0, 3)) {
+        case 0: // an end short of the wall
+            q = p + n * (side * d);
+            e = q + dir * len;
+            add(q.x, q.y, e.x, e.y);
+            break;
+        case 1: // an end past the wall
+            q = p - dir * d;
+            e = p + dir * len;
+            add(q.x, q.y, e.x, e.y);
+            break;
+        case 2: // a line beside the wall
+            q = p + n * (side * d);
+            e = q + u * len;
+            add(q.x, q.y, e.x, e.y);
+            break;
+        default: // a triangle with a corner next to the wall
+            q = p + n * (side * d);
+            e = q + (n * 300 + u * 200) * side;
+            f = q + (n * 300 - u * 200) * side;
+            add(q.x, q.y, e.x, e.y);
+            add(e.x, e.y, f.x, f.y);
+            add(f.x, f.y, q.x, q.y);
+            break;
+        }
+    }
+    return bs;
+}
+
+// No end lies within tol of another border unless it lies on it.
+bool EndsClearOfOthers(const CArray<CGeBorder>& bs, double tol)
+{
+    for (const CGeBorder& x : bs)
+        for (const CGeBorder& y : bs)
+            if (&x != &y)
+                for (const AcGePoint3d& e : {x.GetBeginPt(), x.GetEndPt()}) {
+                    const double dist = y.GetClosestDist(e);
+                    if (dist > 0.0 && dist <= tol)
+                        return false;
+                }
+    return true;
+}
+
+TEST_P(NearToleranceBand, SameFacesAsGeos)
+{
+    const double tol = CAreaAnalyseOpr::kDefaultTol;
+    // Draws again (from the seed) until no end lies within the tolerance of
+    // another border by chance.
+    CArray<CGeBorder> bs;
+    for (unsigned attempt = 0;; ++attempt) {
+        bs = NearBandPlan(GetParam() * 1000u + attempt, tol);
+        if (EndsClearOfOthers(bs, tol))
+            break;
+    }
+    GeosPolygonizer geos;
+    const std::vector<Face> theirs = geos.Faces(bs);
+    for (const Face& f : theirs)
+        if (f.area < tol * tol)
+            GTEST_SKIP() << "GEOS has a face smaller than the tolerance squared";
+
+    CAreaAnalyseOpr opr(tol);
+    ASSERT_EQ(opr.Build(bs), 1) << opr.GetReport().message;
+    CArray<CGeArea> areas;
+    CArray<CGeAreaArray> islands;
+    opr.GetAreas(areas, islands);
+    std::string why;
+    EXPECT_TRUE(RingsWellFormed(areas, 1e-9, &why)) << why;
+    std::vector<Face> ours;
+    for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
+        Face f;
+        f.area = areas[i].GetArea();
+        f.holes = static_cast<int>(islands[i].GetSize());
+        ours.push_back(f);
+    }
+    std::sort(ours.begin(), ours.end());
+    EXPECT_TRUE(SameFaces(ours, theirs)) << "ours:" << Describe(ours) << "\nGEOS:" << Describe(theirs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NearToleranceBand, ::testing::Range(1u, 301u));
+
 std::string CaseName(const ::testing::TestParamInfo<PlanCase>& info) { return CaseTestName(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PolygonizeSuite, ::testing::ValuesIn(AllCases()), CaseName);
 
 } // namespace
+
