@@ -168,6 +168,8 @@ int CDrawRoomAround::FindAroundArea(CGeArea& centre, CGeArea& inner, CArray<CGeA
     CArray<CGeArea> rest;
     if (!bound.OffsetArea(inner, kOffsetToCentre, centre, rest))
         centre = inner;
+    // The room is one outline: pieces of a split are named, not made.
+    CDeBound::ReportPiecesLeftOut(static_cast<int>(rest.GetSize()));
     for (CGeArea& island : islands)
         bound.OffsetOneArea(island, kOffsetIsland);
     return 1;
@@ -185,7 +187,9 @@ int CDrawRoomAround::BuildRoom()
         return 0;
 
     CGeArea innerClean = inner;
-    CGeLineOpr::Instance()->DealWithSelfIntersect(innerClean);
+    int leftOut = 0;
+    CGeLineOpr::Instance()->DealWithSelfIntersect(innerClean, &leftOut);
+    CDeBound::ReportPiecesLeftOut(leftOut);
     AcArray<AcDbObjectId> ceilings;
     CreateCeilings(m_ceilingMode != 0 ? centre : innerClean, ceilings);
     AcDbObjectId floor;

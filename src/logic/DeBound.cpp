@@ -624,5 +624,12 @@ int CDeBound::OffsetOneArea(CGeArea& area, int mode)
     if (!OffsetArea(area, mode, out, rest))
         return 0;
     area = out;
+    ReportPiecesLeftOut(static_cast<int>(rest.GetSize()));
     return 1;
+}
+
+void CDeBound::ReportPiecesLeftOut(int count)
+{
+    if (count > 0)
+        acutPrintf(L"\n房间轮廓偏移后分成多块，只保留了最大的一块，另有%d块未生成。", count);
 }

@@ -93,8 +93,13 @@ public:
     // an outward move closes round a bay is covered by its piece. 0 (out
     // and rest untouched) when the offset gives no piece.
     int OffsetArea(CGeArea area, int mode, CGeArea& out, CArray<CGeArea>& rest);
-    // OffsetArea on a copy; on success the area becomes the largest piece.
+    // OffsetArea on a copy; on success the area becomes the largest piece,
+    // and when there were others their number is said (ReportPiecesLeftOut).
     int OffsetOneArea(CGeArea& area, int mode);
+    // Says on the command line that an outline came apart in pieces of
+    // which only the largest is made: "房间轮廓偏移后分成多块，只保留了最大的
+    // 一块，另有N块未生成。" (N = count). Nothing when count is 0.
+    static void ReportPiecesLeftOut(int count);
 
     // ---- the steps, usable on their own --------------------------------------
 

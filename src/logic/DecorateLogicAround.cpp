@@ -56,7 +56,9 @@ int OutlineAround(CDecorateLogic& logic, const AcGePoint3d& pt, FinishKind kind,
             bound.OffsetOneArea(centre, kOffsetToCentre);
             chosen = centre;
         } else {
-            CGeLineOpr::Instance()->DealWithSelfIntersect(chosen);
+            int leftOut = 0;
+            CGeLineOpr::Instance()->DealWithSelfIntersect(chosen, &leftOut);
+            CDeBound::ReportPiecesLeftOut(leftOut);
         }
     }
     return logic.OffsetRoomPoly(chosen, polyMode, outline);

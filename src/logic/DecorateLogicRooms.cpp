@@ -19,6 +19,7 @@
 // append, so a guard over that list (CEraseEnt) erases it on every path.
 #include "common/DePrecision.h"
 #include "DecorateLogic.h"
+#include "logic/DeBound.h"
 #include "common/Stamped.h"
 
 #include "common/DeData.h"
@@ -288,7 +289,6 @@ int CDecorateLogic::OffsetRoomPoly(CGeArea area, int mode, AcDbPolyline& outline
         }
     }
     VxPoly::RemoveVertexNotNeed(outline, 3);
-    if (leftOut > 0)
-        acutPrintf(L"\n房间轮廓偏移后分成多块，只保留了最大的一块，另有%d块未生成。", leftOut);
+    CDeBound::ReportPiecesLeftOut(leftOut);
     return 1;
 }

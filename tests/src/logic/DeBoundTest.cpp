@@ -234,6 +234,13 @@ TEST_F(DeBoundTest, OffsetThatSplitsGivesEveryPieceAndNoInvertedLoop)
     EXPECT_TRUE(out.IsSame(Rect(1620, 120, 2580, 880), 1e-3));
     ASSERT_EQ(1, rest.GetSize());
     EXPECT_TRUE(rest[0].IsSame(Rect(120, 120, 880, 880), 1e-3));
+
+    // In place only the larger block stays, and the other is named.
+    AcEdCommandLineLog::instance().clear();
+    ASSERT_EQ(1, bound.OffsetOneArea(area, 1));
+    EXPECT_TRUE(area.IsSame(Rect(1620, 120, 2580, 880), 1e-3));
+    const std::string said = AcEdCommandLineLog::instance().textAsCString().ToUtf8();
+    EXPECT_NE(std::string::npos, said.find("只保留了最大的一块，另有1块未生成")) << said;
 }
 
 // Outside the room, inside a wall's body, on a wall's face: the question
