@@ -242,10 +242,9 @@ TEST(PolygonizeSnapping, FacingCornersMeetHalfWayAtAnyTurn)
 // GEOS's faces. Seeded rooms on a 100 mm lattice, each plan with a few
 // features placed a random 1 to 3 tolerances off one of its walls: an end
 // short of it, an overshoot across it, a line beside it, a triangle with a
-// corner next to it. Plans where an end comes within the tolerance of
-// another border by chance are drawn again; a plan where GEOS has a face
-// smaller than the tolerance squared (three lines nearly meeting) is
-// skipped: there the finder snaps by design.
+// corner next to it. Plans where something comes within the tolerance by
+// chance (an end near another border, three lines nearly meeting) are
+// drawn again: there the finder snaps by design.
 class NearToleranceBand : public ::testing::TestWithParam<unsigned> {};
 
 CArray<CGeBorder> NearBandPlan(unsigned seed, double tol)
@@ -321,19 +320,20 @@ bool EndsClearOfOthers(const CArray<CGeBorder>& bs, double tol)
 TEST_P(NearToleranceBand, SameFacesAsGeos)
 {
     const double tol = CAreaAnalyseOpr::kDefaultTol;
-    // Draws again (from the seed) until no end lies within the tolerance of
-    // another border by chance.
+    // Draws again (from the seed) until nothing lies within the tolerance
+    // by chance: no end near another border, no GEOS face smaller than the
+    // tolerance squared.
+    GeosPolygonizer geos;
     CArray<CGeBorder> bs;
+    std::vector<Face> theirs;
     for (unsigned attempt = 0;; ++attempt) {
         bs = NearBandPlan(GetParam() * 1000u + attempt, tol);
-        if (EndsClearOfOthers(bs, tol))
+        if (!EndsClearOfOthers(bs, tol))
+            continue;
+        theirs = geos.Faces(bs);
+        if (std::none_of(theirs.begin(), theirs.end(), [tol](const Face& f) { return f.area < tol * tol; }))
             break;
     }
-    GeosPolygonizer geos;
-    const std::vector<Face> theirs = geos.Faces(bs);
-    for (const Face& f : theirs)
-        if (f.area < tol * tol)
-            GTEST_SKIP() << "GEOS has a face smaller than the tolerance squared";
 
     CAreaAnalyseOpr opr(tol);
     ASSERT_EQ(opr.Build(bs), 1) << opr.GetReport().message;
