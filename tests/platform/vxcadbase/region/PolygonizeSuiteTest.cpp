@@ -7,11 +7,13 @@
 // input is noded first (GEOSNode_r), then polygonized, and each polygon's
 // shell must be one of the finder's faces with as many holes as that face
 // has islands (the finder returns the outer ring; islands are not
-// subtracted), and the finder's ring around a point inside a GEOS polygon
-// is that polygon's shell. Where a case says BYDESIGN the finder differs on purpose
-// (it snaps within its tolerance, GEOS does not); there the two must still
-// differ, so a mark that no longer holds is noticed. Arcs have no GEOS
-// counterpart: the file's exact areas are the reference.
+// subtracted); the finder's ring around a point inside a GEOS polygon is
+// that polygon's shell. Where a case says BYDESIGN the finder differs on
+// purpose (it snaps within its tolerance, GEOS does not): there the two
+// must still differ, so a mark that no longer holds is noticed, and with a
+// tolerance far under every hair the finder must agree with GEOS again, as
+// on every straight case. Arcs have no GEOS counterpart: the file's exact
+// areas are the reference.
 #include "RegionPlanFile.h"
 
 #include "vxcadbase/CAreaAnalyseOpr.h"
@@ -56,6 +58,26 @@ bool SameFaces(const std::vector<Face>& a, const std::vector<Face>& b)
         if (a[i].holes != b[i].holes || std::fabs(a[i].area - b[i].area) > 1e-9 * std::max(a[i].area, b[i].area) + 1e-6)
             return false;
     return true;
+}
+
+// A tolerance far under the smallest gap or edge of any case.
+constexpr double kFineTol = 1e-3;
+
+// The finder's faces: outer ring areas and island counts, sorted.
+std::vector<Face> FacesOf(const CAreaAnalyseOpr& opr)
+{
+    CArray<CGeArea> areas;
+    CArray<CGeAreaArray> islands;
+    opr.GetAreas(areas, islands);
+    std::vector<Face> faces;
+    for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
+        Face f;
+        f.area = areas[i].GetArea();
+        f.holes = static_cast<int>(islands[i].GetSize());
+        faces.push_back(f);
+    }
+    std::sort(faces.begin(), faces.end());
+    return faces;
 }
 
 bool HasArcs(const PlanCase& pc)
@@ -167,24 +189,19 @@ TEST_P(PolygonizeSuite, AsPlannedAndAsGeos)
     EXPECT_TRUE(opr.GetReport().nodingConverged);
     ExpectAsPlanned(pc, opr);
 
-    CArray<CGeArea> areas;
-    CArray<CGeAreaArray> islands;
-    opr.GetAreas(areas, islands);
-    std::vector<Face> ours;
-    for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
-        Face f;
-        f.area = areas[i].GetArea();
-        f.holes = static_cast<int>(islands[i].GetSize());
-        ours.push_back(f);
-    }
-    std::sort(ours.begin(), ours.end());
-
+    const std::vector<Face> ours = FacesOf(opr);
     if (HasArcs(pc)) {
         EXPECT_TRUE(pc.byDesign.empty()) << "arc cases are checked against exact areas only";
         return;
     }
     GeosPolygonizer geos;
     const std::vector<Face> theirs = geos.Faces(pc.borders);
+    // With a tolerance under every hair of these cases nothing snaps, so
+    // any difference at the case's tolerance comes from snapping alone.
+    CAreaAnalyseOpr fine(kFineTol);
+    ASSERT_EQ(fine.Build(pc.borders), 1) << fine.GetReport().message;
+    EXPECT_TRUE(SameFaces(FacesOf(fine), theirs))
+        << "at tolerance " << kFineTol << ":" << Describe(FacesOf(fine)) << "\nGEOS:" << Describe(theirs);
     if (!pc.byDesign.empty()) {
         EXPECT_FALSE(SameFaces(ours, theirs)) << "marked BYDESIGN (" << pc.byDesign
                                               << ") but agrees with GEOS:" << Describe(theirs);
@@ -338,18 +355,10 @@ TEST_P(NearToleranceBand, SameFacesAsGeos)
     CAreaAnalyseOpr opr(tol);
     ASSERT_EQ(opr.Build(bs), 1) << opr.GetReport().message;
     CArray<CGeArea> areas;
-    CArray<CGeAreaArray> islands;
-    opr.GetAreas(areas, islands);
+    opr.GetAreas(areas);
     std::string why;
     EXPECT_TRUE(RingsWellFormed(areas, 1e-9, &why)) << why;
-    std::vector<Face> ours;
-    for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
-        Face f;
-        f.area = areas[i].GetArea();
-        f.holes = static_cast<int>(islands[i].GetSize());
-        ours.push_back(f);
-    }
-    std::sort(ours.begin(), ours.end());
+    const std::vector<Face> ours = FacesOf(opr);
     EXPECT_TRUE(SameFaces(ours, theirs)) << "ours:" << Describe(ours) << "\nGEOS:" << Describe(theirs);
 }
 
