@@ -112,6 +112,25 @@ TEST_P(BooleanGeosDifferential, SameAreasAndRingsAsGeos)
         geos.Measure(r, refArea, refRings);
         const bool simple = refRings == 1 && GEOSGetNumGeometries_r(geos.h(), r) == 1;
         GEOSGeom_destroy_r(geos.h(), r);
+        // The moved region cleaned by the winding rule: GEOS's area and
+        // rings whatever the outline became (split, closed round a hole,
+        // gone), every ring simple.
+        {
+            CArray<CGeArea> pieces, holes;
+            double area = 0;
+            if (CMovePoly::MovePolyClosed(pl, offsets, pieces, &holes)) {
+                for (const CGeArea& p : pieces)
+                    area += p.GetArea();
+                for (const CGeArea& h : holes)
+                    area -= h.GetArea();
+                for (const CGeArea& p : pieces)
+                    EXPECT_TRUE(p.CheckLegal(GePrecision::kExactTol));
+                for (const CGeArea& h : holes)
+                    EXPECT_TRUE(h.CheckLegal(GePrecision::kExactTol));
+            }
+            EXPECT_EQ(refRings, static_cast<int>(pieces.GetSize() + holes.GetSize()));
+            EXPECT_NEAR(refArea, area, 1e-6 * std::max(1.0, refArea));
+        }
         if (!CMovePoly::MovePolyClosed(pl, offsets, moved))
             continue; // refused: the caller keeps the input
         CGeArea out;
@@ -575,6 +594,11 @@ TEST_P(ArcOffsetExact, MovedAreaAsTheFormula)
         for (const CGeBorder& b : out.GetBorders())
             arcsOut += b.IsArc();
         EXPECT_EQ(arcsIn, arcsOut);
+        // The cleaned form gives that ring as the one piece.
+        CArray<CGeArea> pieces;
+        ASSERT_TRUE(CMovePoly::MovePolyClosed(pl, offsets, pieces));
+        ASSERT_EQ(1, pieces.GetSize());
+        EXPECT_NEAR(out.GetArea(), pieces[0].GetArea(), GePrecision::kExactTol * out.GetLength());
     }
 }
 
