@@ -308,8 +308,10 @@ bool CGeArea::CheckLegal(double tol) const
     // only at their joint.
     const double touch = GePrecision::kMinTol;
     std::vector<AcDbExtents> boxes;
+    boxes.reserve(static_cast<size_t>(n));
     for (const CGeBorder& b : m_borders)
         boxes.push_back(b.GetGeomExtents(touch));
+    AcGePoint3dArray pts;
     auto overlap = [](const AcDbExtents& p, const AcDbExtents& q) {
         return p.minPoint().x <= q.maxPoint().x && q.minPoint().x <= p.maxPoint().x &&
                p.minPoint().y <= q.maxPoint().y && q.minPoint().y <= p.maxPoint().y;
@@ -318,7 +320,7 @@ bool CGeArea::CheckLegal(double tol) const
         for (INT_PTR j = i + 1; j < n; ++j) {
             if (!overlap(boxes[i], boxes[j]))
                 continue;
-            AcGePoint3dArray pts;
+            pts.removeAll();
             m_borders[i].IntersectWith(m_borders[j], pts, touch);
             const bool nextTo = (j == i + 1);
             const bool prevTo = (i == 0 && j == n - 1);

@@ -286,19 +286,24 @@ bool CGeBorder::IsMeetWith(const CGeBorder& other, double tol) const
 int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, double tol) const
 {
     const GeCurve a = Curve(), b = other.Curve();
-    std::vector<std::pair<double, AcGePoint2d>> found; // parameter on this, point
+    // Parameter on this, point: at most two crossings and four ends.
+    std::pair<double, AcGePoint2d> found[6];
+    int count = 0;
+    const double sameTol = std::max(tol, GePrecision::kMinTol);
     auto add = [&](const AcGePoint2d& p) {
-        for (const auto& f : found)
-            if (f.second.distanceTo(p) <= std::max(tol, GePrecision::kMinTol))
+        for (int k = 0; k < count; ++k)
+            if (found[k].second.distanceTo(p) <= sameTol)
                 return;
         double t = 0;
         a.ClosestPoint(p, false, &t);
-        found.emplace_back(t, p);
+        found[count++] = {t, p};
     };
-    for (const Crossing& c : CarrierCrossings(a, b)) {
-        if (a.Distance(c.pt) <= tol && b.Distance(c.pt) <= tol)
-            add(c.pt);
-    }
+    double tA[2], tB[2];
+    AcGePoint2d cross[2];
+    const int n = vxgeo::IntersectCarriers(a, b, tA, tB, cross);
+    for (int i = 0; i < n; ++i)
+        if (a.Distance(cross[i]) <= tol && b.Distance(cross[i]) <= tol)
+            add(cross[i]);
     // Touching ends and collinear overlaps.
     for (const AcGePoint2d& e : {a.p0, a.p1})
         if (b.Distance(e) <= tol)
@@ -306,10 +311,13 @@ int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, doub
     for (const AcGePoint2d& e : {b.p0, b.p1})
         if (a.Distance(e) <= tol)
             add(e);
-    std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (const auto& f : found)
-        pts.append(To3d(f.second, f.first));
-    return static_cast<int>(found.size());
+    // Along this border; points at the same parameter keep their order.
+    for (int k = 1; k < count; ++k)
+        for (int m = k; m > 0 && found[m].first < found[m - 1].first; --m)
+            std::swap(found[m], found[m - 1]);
+    for (int k = 0; k < count; ++k)
+        pts.append(To3d(found[k].second, found[k].first));
+    return count;
 }
 
 int CGeBorder::IntersectSides(const CGeBorder& other, int sideThis, int sideOther, AcGePoint3dArray& pts) const

@@ -177,23 +177,29 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, std::vector<int>& n
         nodeOfEvent[k] = newId[static_cast<size_t>(clusterOfUniq[static_cast<size_t>(uniqOfEvent[k])])];
 }
 
-// Distance from p to the carrier (whole line or circle) of c.
-double CarrierDistance(const GeCurve& c, const AcGePoint2d& p)
+// Distance from p to the carrier (whole line or circle) of c; L is the
+// length of c (for a line, the length of its chord).
+double CarrierDistance(const GeCurve& c, double L, const AcGePoint2d& p)
 {
     if (c.arc)
         return std::fabs(p.distanceTo(c.center) - c.radius);
     const AcGeVector2d d = c.p1 - c.p0;
-    const double l = d.length();
-    return std::fabs(d.crossProduct(p - c.p0)) / l;
+    return std::fabs(d.crossProduct(p - c.p0)) / L;
 }
 
-// c lies along the carrier of other within tol (collinear or co-circular
-// overlap, or nearly so): their carrier crossings are ill-conditioned and
-// mean nothing; the feet of the ends node such pairs.
-bool AlongCarrier(const GeCurve& c, const GeCurve& other, double tol)
+// c lies along the carrier of other (of length otherLen) within tol
+// (collinear or co-circular overlap, or nearly so): their carrier crossings
+// are ill-conditioned and mean nothing; the feet of the ends node such pairs.
+bool AlongCarrier(const GeCurve& c, const GeCurve& other, double otherLen, double tol)
 {
-    return CarrierDistance(other, c.p0) <= tol && CarrierDistance(other, c.p1) <= tol &&
-           CarrierDistance(other, c.PointAt(0.5)) <= tol;
+    return CarrierDistance(other, otherLen, c.p0) <= tol && CarrierDistance(other, otherLen, c.p1) <= tol &&
+           CarrierDistance(other, otherLen, c.PointAt(0.5)) <= tol;
+}
+
+// p lies farther than reach from the box in x or in y.
+bool OutsideBox(const GeBox& b, const AcGePoint2d& p, double reach)
+{
+    return p.x < b.minX - reach || p.x > b.maxX + reach || p.y < b.minY - reach || p.y > b.maxY + reach;
 }
 
 // The piece of c between parameters t0 and t1, its ends put on a and b.
@@ -220,18 +226,24 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
     const double tol = opt.tol;
     const size_t n = in.size();
     std::vector<double> len(n);
+    std::vector<GeBox> box(n);
     CBoundIntersect boxes;
     std::vector<Event> ev;
     ev.reserve(n * 6);
+    double scale = 0.0;
     for (size_t i = 0; i < n; ++i) {
         const GeCurve& c = in[i].curve;
         len[i] = c.Length();
-        GeBox b;
+        GeBox& b = box[i];
         c.Extents(b.minX, b.minY, b.maxX, b.maxY);
+        scale = std::max({scale, std::fabs(b.minX), std::fabs(b.minY), std::fabs(b.maxX), std::fabs(b.maxY)});
         boxes.AddRegion(static_cast<std::int64_t>(i), b.minX - tol, b.minY - tol, b.maxX + tol, b.maxY + tol);
         ev.push_back({static_cast<int>(i), 0.0, c.p0, 0});
         ev.push_back({static_cast<int>(i), 1.0, c.p1, 0});
     }
+    // A point of a curve lies in the curve's box up to rounding: an end
+    // farther than this from the box has no foot on the curve within tol.
+    const double reach = tol * (1.0 + 1e-9) + 1e-12 * scale;
     auto interior = [tol](double t, double L) { return t * L > tol && (1.0 - t) * L > tol; };
 
     std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
@@ -241,7 +253,7 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
         const GeCurve& a = in[static_cast<size_t>(i)].curve;
         const GeCurve& b = in[static_cast<size_t>(j)].curve;
         const double La = len[static_cast<size_t>(i)], Lb = len[static_cast<size_t>(j)];
-        if (opt.crossings && !AlongCarrier(a, b, tol) && !AlongCarrier(b, a, tol)) {
+        if (opt.crossings && !AlongCarrier(a, b, Lb, tol) && !AlongCarrier(b, a, La, tol)) {
             double tA[2], tB[2];
             AcGePoint2d pts[2];
             const int k = IntersectCarriers(a, b, tA, tB, pts);
@@ -287,13 +299,19 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
         }
         // Ends lying on (or near) the other curve. A foot at the other's
         // own end is that end, already an event.
+        const GeBox& boxA = box[static_cast<size_t>(i)];
+        const GeBox& boxB = box[static_cast<size_t>(j)];
         for (const AcGePoint2d& e : {a.p0, a.p1}) {
+            if (OutsideBox(boxB, e, reach))
+                continue;
             double t = 0;
             const AcGePoint2d f = b.ClosestPoint(e, false, &t);
             if (t > 0.0 && t < 1.0 && f.distanceTo(e) <= tol)
                 ev.push_back({j, t, f, interior(t, Lb) ? 2 : 0});
         }
         for (const AcGePoint2d& e : {b.p0, b.p1}) {
+            if (OutsideBox(boxA, e, reach))
+                continue;
             double t = 0;
             const AcGePoint2d f = a.ClosestPoint(e, false, &t);
             if (t > 0.0 && t < 1.0 && f.distanceTo(e) <= tol)
