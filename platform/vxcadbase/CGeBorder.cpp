@@ -298,18 +298,31 @@ int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, doub
         a.ClosestPoint(p, false, &t);
         found[count++] = {t, p};
     };
+    // A point farther than tol from a straight curve's box (by more than
+    // rounding) is farther than tol from the curve: no need to measure.
+    auto within = [tol](const GeCurve& c, const AcGePoint2d& p) {
+        if (!c.arc) {
+            const double x0 = std::min(c.p0.x, c.p1.x), x1 = std::max(c.p0.x, c.p1.x);
+            const double y0 = std::min(c.p0.y, c.p1.y), y1 = std::max(c.p0.y, c.p1.y);
+            const double scale = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1)});
+            const double reach = tol * (1.0 + 1e-9) + 1e-12 * (1.0 + scale);
+            if (p.x < x0 - reach || p.x > x1 + reach || p.y < y0 - reach || p.y > y1 + reach)
+                return false;
+        }
+        return c.Distance(p) <= tol;
+    };
     double tA[2], tB[2];
     AcGePoint2d cross[2];
     const int n = vxgeo::IntersectCarriers(a, b, tA, tB, cross);
     for (int i = 0; i < n; ++i)
-        if (a.Distance(cross[i]) <= tol && b.Distance(cross[i]) <= tol)
+        if (within(a, cross[i]) && within(b, cross[i]))
             add(cross[i]);
     // Touching ends and collinear overlaps.
     for (const AcGePoint2d& e : {a.p0, a.p1})
-        if (b.Distance(e) <= tol)
+        if (within(b, e))
             add(e);
     for (const AcGePoint2d& e : {b.p0, b.p1})
-        if (a.Distance(e) <= tol)
+        if (within(a, e))
             add(e);
     // Along this border; points at the same parameter keep their order.
     for (int k = 1; k < count; ++k)

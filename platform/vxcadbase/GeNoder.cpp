@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <numeric>
-#include <unordered_map>
 
 namespace vxgeo {
 
@@ -61,62 +62,110 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, std::vector<int>& n
                      std::vector<AcGePoint2d>& nodes)
 {
     const size_t m = ev.size();
-    // Distinct points, in lexicographic order; most events repeat a point.
-    struct Keyed {
-        double x, y;
-        int idx;
-    };
-    std::vector<Keyed> keyed(m);
-    for (size_t k = 0; k < m; ++k)
-        keyed[k] = {ev[k].pt.x, ev[k].pt.y, static_cast<int>(k)};
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.idx < b.idx)));
-    });
+    // Distinct points, in lexicographic order; most events repeat a point
+    // (the ends of the curves meeting at a joint), so they are found first
+    // by a hash of their coordinates and only the distinct ones are sorted.
+    // A point is kept as its first event gives it (0 and -0 are one point).
     std::vector<int> uniqOfEvent(m);
-    std::vector<AcGePoint2d> upt;
-    std::vector<int> ulevel;
-    upt.reserve(m / 2 + 1);
-    for (size_t k = 0; k < m; ++k) {
-        const Event& e = ev[static_cast<size_t>(keyed[k].idx)];
-        if (upt.empty() || upt.back().x != e.pt.x || upt.back().y != e.pt.y) {
-            upt.push_back(e.pt);
-            ulevel.push_back(e.level);
-        } else {
-            ulevel.back() = std::max(ulevel.back(), e.level);
+    std::vector<AcGePoint2d> firstPt;
+    std::vector<int> firstLevel;
+    firstPt.reserve(m / 2 + 1);
+    firstLevel.reserve(m / 2 + 1);
+    {
+        size_t cap = 16;
+        while (cap < 2 * m)
+            cap *= 2;
+        std::vector<int> slot(cap, -1);
+        auto bitsOf = [](double v) {
+            v += 0.0; // -0 and 0 alike
+            std::uint64_t b;
+            std::memcpy(&b, &v, sizeof b);
+            return b;
+        };
+        for (size_t k = 0; k < m; ++k) {
+            const AcGePoint2d& p = ev[k].pt;
+            const std::uint64_t bx = bitsOf(p.x), by = bitsOf(p.y);
+            std::uint64_t h = bx * 0x9E3779B97F4A7C15ull ^ (by + 0x632BE59BD9B4E019ull + (bx << 6) + (bx >> 2));
+            h ^= h >> 29;
+            h *= 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 32;
+            size_t at = static_cast<size_t>(h) & (cap - 1);
+            for (;;) {
+                const int id = slot[at];
+                if (id < 0) {
+                    slot[at] = static_cast<int>(firstPt.size());
+                    uniqOfEvent[k] = static_cast<int>(firstPt.size());
+                    firstPt.push_back(p);
+                    firstLevel.push_back(ev[k].level);
+                    break;
+                }
+                const AcGePoint2d& q = firstPt[static_cast<size_t>(id)];
+                if (q.x == p.x && q.y == p.y) {
+                    uniqOfEvent[k] = id;
+                    firstLevel[static_cast<size_t>(id)] = std::max(firstLevel[static_cast<size_t>(id)], ev[k].level);
+                    break;
+                }
+                at = (at + 1) & (cap - 1);
+            }
         }
-        uniqOfEvent[static_cast<size_t>(keyed[k].idx)] = static_cast<int>(upt.size()) - 1;
     }
-    const size_t u = upt.size();
+    const size_t u = firstPt.size();
+    std::vector<int> sortedOfFirst(u);
+    std::vector<AcGePoint2d> upt(u);
+    std::vector<int> ulevel(u);
+    {
+        std::vector<int> byPos(u);
+        std::iota(byPos.begin(), byPos.end(), 0);
+        std::sort(byPos.begin(), byPos.end(), [&](int a, int b) { return LexLess(firstPt[static_cast<size_t>(a)], firstPt[static_cast<size_t>(b)]); });
+        for (size_t i = 0; i < u; ++i) {
+            const size_t f = static_cast<size_t>(byPos[i]);
+            sortedOfFirst[f] = static_cast<int>(i);
+            upt[i] = firstPt[f];
+            ulevel[i] = firstLevel[f];
+        }
+    }
+    for (size_t k = 0; k < m; ++k)
+        uniqOfEvent[k] = sortedOfFirst[static_cast<size_t>(uniqOfEvent[k])];
 
-    // Neighbours within tol: points sorted by x, a sliding window of width
-    // tol in x, candidates checked in y through a cell index of the window.
+    // Neighbours within tol: points sorted by x; for point i every earlier
+    // point j with x >= x_i - tol whose y cell (cells tol high) is i's or next
+    // to it. The points of one y cell form a row, in x order; each row keeps
+    // where its window begins and how many of its points were passed.
     UnionFind uf(u);
     {
-        // Sweep in x: for point i, every earlier point j with x >= x_i - tol.
-        // Within the window points are kept in a map by y cell.
-        std::unordered_map<std::int64_t, std::vector<int>> byCell;
-        size_t lo = 0;
+        std::vector<std::pair<std::int64_t, int>> byRow(u);
+        for (size_t i = 0; i < u; ++i)
+            byRow[i] = {CellIndex(upt[i].y, tol), static_cast<int>(i)};
+        std::sort(byRow.begin(), byRow.end());
+        std::vector<std::int64_t> rowCell;
+        std::vector<int> rowFirst, rowOf(u);
+        for (size_t k = 0; k < u; ++k) {
+            if (rowCell.empty() || rowCell.back() != byRow[k].first) {
+                rowCell.push_back(byRow[k].first);
+                rowFirst.push_back(static_cast<int>(k));
+            }
+            rowOf[static_cast<size_t>(byRow[k].second)] = static_cast<int>(rowCell.size()) - 1;
+        }
+        const int rows = static_cast<int>(rowCell.size());
+        rowFirst.push_back(static_cast<int>(u));
+        std::vector<int> lo(rowFirst.begin(), rowFirst.end() - 1), passed(rowFirst.begin(), rowFirst.end() - 1);
         for (size_t i = 0; i < u; ++i) {
-            while (upt[lo].x < upt[i].x - tol) {
-                const std::int64_t c = CellIndex(upt[lo].y, tol);
-                auto it = byCell.find(c);
-                auto& v = it->second;
-                v.erase(std::find(v.begin(), v.end(), static_cast<int>(lo)));
-                if (v.empty())
-                    byCell.erase(it);
-                ++lo;
-            }
-            const std::int64_t cy = CellIndex(upt[i].y, tol);
-            for (std::int64_t d = -1; d <= 1; ++d) {
-                const auto it = byCell.find(cy + d);
-                if (it == byCell.end())
+            const int r = rowOf[i];
+            const double xMin = upt[i].x - tol;
+            for (int rr = r - 1; rr <= r + 1; ++rr) {
+                if (rr < 0 || rr >= rows || (rr != r && std::llabs(rowCell[static_cast<size_t>(rr)] - rowCell[static_cast<size_t>(r)]) != 1))
                     continue;
-                for (int j : it->second)
-                    if (std::hypot(upt[static_cast<size_t>(j)].x - upt[i].x, upt[static_cast<size_t>(j)].y - upt[i].y) <=
-                        tol)
+                int& w = lo[static_cast<size_t>(rr)];
+                const int end = passed[static_cast<size_t>(rr)];
+                while (w < end && upt[static_cast<size_t>(byRow[static_cast<size_t>(w)].second)].x < xMin)
+                    ++w;
+                for (int k = w; k < end; ++k) {
+                    const int j = byRow[static_cast<size_t>(k)].second;
+                    if (std::hypot(upt[static_cast<size_t>(j)].x - upt[i].x, upt[static_cast<size_t>(j)].y - upt[i].y) <= tol)
                         uf.Unite(static_cast<int>(i), j);
+                }
             }
-            byCell[cy].push_back(static_cast<int>(i));
+            ++passed[static_cast<size_t>(r)];
         }
     }
 
