@@ -206,8 +206,8 @@ int CAreaAnalyseOpr::Build(const CArray<CGeBorder>& borders)
                         holes.Add(h);
                 }
             im.slotOfFace[static_cast<size_t>(f)] = static_cast<int>(im.rings.size());
-            im.rings.push_back(ring);
-            im.islands.push_back(holes);
+            im.rings.push_back(std::move(ring));
+            im.islands.push_back(std::move(holes));
         }
         m_report.faceCount = static_cast<int>(im.rings.size());
         return 1;
@@ -234,9 +234,10 @@ CGeArea CAreaAnalyseOpr::Impl::Ring(const std::vector<int>& halfEdges) const
             first = i;
     std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(first), ring.end());
     CArray<CGeBorder> borders;
-    for (const RingPiece& p : ring)
-        borders.Add(frame->GlobalBorder(p.curve, input[p.source]));
-    return CGeArea(borders);
+    borders.SetSize(static_cast<INT_PTR>(ring.size()));
+    for (size_t i = 0; i < ring.size(); ++i)
+        borders[static_cast<INT_PTR>(i)] = frame->GlobalBorder(ring[i].curve, input[ring[i].source]);
+    return CGeArea(std::move(borders));
 }
 
 int CAreaAnalyseOpr::GetAreaCount() const { return static_cast<int>(m_impl->rings.size()); }

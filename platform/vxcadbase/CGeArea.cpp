@@ -298,6 +298,10 @@ bool CGeArea::CheckLegal(double tol) const
         const CGeBorder& b = m_borders[(i + 1) % n];
         if (a.IsNull())
             return false;
+        const AcGePoint3d& e = a.GetEndPt();
+        const AcGePoint3d& s = b.GetBeginPt();
+        if (e.x == s.x && e.y == s.y && e.z == s.z)
+            continue; // the usual joint: no gap to measure
         if (a.GetEndPt().distanceTo(b.GetBeginPt()) > tol &&
             std::hypot(a.GetEndPt().x - b.GetBeginPt().x, a.GetEndPt().y - b.GetBeginPt().y) > tol)
             return false;

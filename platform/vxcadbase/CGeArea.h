@@ -10,6 +10,8 @@
 // Point and border tests handle arcs exactly (no chord approximation).
 #pragma once
 
+#include <utility>
+
 #include "GePrecision.h"
 #include "CGeBorder.h"
 
@@ -19,6 +21,7 @@ class CGeArea {
 public:
     CGeArea() = default;
     explicit CGeArea(const CArray<CGeBorder>& borders) : m_borders(borders) {}
+    explicit CGeArea(CArray<CGeBorder>&& borders) noexcept : m_borders(std::move(borders)) {}
 
     // --- the ring ---------------------------------------------------------
     void Set(const CArray<CGeBorder>& borders) { m_borders = borders; }

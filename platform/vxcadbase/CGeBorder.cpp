@@ -290,18 +290,28 @@ int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, doub
     std::pair<double, AcGePoint2d> found[6];
     int count = 0;
     const double sameTol = std::max(tol, GePrecision::kMinTol);
+    auto same = [](const AcGePoint2d& p, const AcGePoint2d& q) { return p.x == q.x && p.y == q.y; };
     auto add = [&](const AcGePoint2d& p) {
         for (int k = 0; k < count; ++k)
             if (found[k].second.distanceTo(p) <= sameTol)
                 return;
         double t = 0;
-        a.ClosestPoint(p, false, &t);
+        // A line's own ends lie at parameters 0 and 1 exactly.
+        if (!a.arc && same(p, a.p0))
+            t = 0.0;
+        else if (!a.arc && same(p, a.p1))
+            t = 1.0;
+        else
+            a.ClosestPoint(p, false, &t);
         found[count++] = {t, p};
     };
     // A point farther than tol from a straight curve's box (by more than
-    // rounding) is farther than tol from the curve: no need to measure.
-    auto within = [tol](const GeCurve& c, const AcGePoint2d& p) {
+    // rounding) is farther than tol from the curve, and a line's own ends
+    // lie on it: no need to measure either.
+    auto within = [tol, &same](const GeCurve& c, const AcGePoint2d& p) {
         if (!c.arc) {
+            if (same(p, c.p0) || same(p, c.p1))
+                return 0.0 <= tol;
             const double x0 = std::min(c.p0.x, c.p1.x), x1 = std::max(c.p0.x, c.p1.x);
             const double y0 = std::min(c.p0.y, c.p1.y), y1 = std::max(c.p0.y, c.p1.y);
             const double scale = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1)});

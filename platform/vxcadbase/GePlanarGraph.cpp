@@ -137,18 +137,14 @@ bool GePlanarGraph::CcwBefore(int h1, int h2) const
     return h1 < h2;
 }
 
-void GePlanarGraph::SortAroundNode(std::vector<int>& list) const
+void GePlanarGraph::SortAroundNode(std::vector<int>& list, std::vector<Dir>& dirs) const
 {
     constexpr double kSameTangent = GePrecision::kSameAngle;
-    struct Dir {
-        double angle;
-        int h;
-    };
-    std::vector<Dir> dirs;
-    dirs.reserve(list.size());
+    dirs.clear();
     for (int h : list) {
-        const GeCurve c = HalfCurve(h);
-        const AcGeVector2d d = c.arc ? c.TangentAt(0.0) : c.p1 - c.p0;
+        const GeCurve& ec = m_edges[static_cast<size_t>(h / 2)].curve;
+        // A line leaves along its chord (reversed for the back half-edge).
+        const AcGeVector2d d = !ec.arc ? ((h & 1) ? ec.p0 - ec.p1 : ec.p1 - ec.p0) : HalfCurve(h).TangentAt(0.0);
         double a = std::atan2(d.y, d.x);
         if (a < 0)
             a += 2.0 * M_PI;
@@ -183,9 +179,10 @@ void GePlanarGraph::TraceCycles()
     OutgoingLists(first, out);
     std::vector<int> pos(static_cast<size_t>(halfCount), -1);
     std::vector<int> list;
+    std::vector<Dir> dirs;
     for (int v = 0; v < n; ++v) {
         list.assign(out.begin() + first[static_cast<size_t>(v)], out.begin() + first[static_cast<size_t>(v) + 1]);
-        SortAroundNode(list);
+        SortAroundNode(list, dirs);
         for (size_t i = 0; i < list.size(); ++i) {
             out[static_cast<size_t>(first[static_cast<size_t>(v)]) + i] = list[i];
             pos[static_cast<size_t>(list[i])] = static_cast<int>(i);
@@ -212,11 +209,14 @@ void GePlanarGraph::TraceCycles()
     m_componentCount = 0;
 
     m_cycleOf.assign(static_cast<size_t>(halfCount), -1);
+    // A plane graph has E - V + 2 faces per component; most are rooms.
+    m_cycles.reserve(static_cast<size_t>(std::max(0, EdgeCount() - n + 2)) + 8);
     for (int start = 0; start < halfCount; ++start) {
         if (!IsLive(start / 2) || m_cycleOf[static_cast<size_t>(start)] >= 0)
             continue;
         const int id = static_cast<int>(m_cycles.size());
         std::vector<int> halfEdges;
+        halfEdges.reserve(8);
         int h = start;
         for (int steps = 0; steps <= halfCount; ++steps) {
             m_cycleOf[static_cast<size_t>(h)] = id;
@@ -244,11 +244,21 @@ GePlanarGraph::Cycle GePlanarGraph::MakeCycle(std::vector<int> halfEdges) const
     double twice = 0.0, seg = 0.0;
     bool first = true;
     for (int h : cyc.halfEdges) {
-        const GeCurve c = HalfCurve(h);
-        twice += (c.p0.x - ref.x) * (c.p1.y - ref.y) - (c.p1.x - ref.x) * (c.p0.y - ref.y);
-        seg += c.SegmentArea();
+        const GeCurve& ec = m_edges[static_cast<size_t>(h / 2)].curve;
         GeBox b;
-        c.Extents(b.minX, b.minY, b.maxX, b.maxY);
+        if (!ec.arc) {
+            // A line needs no reversed copy: its ends swap, it has no
+            // segment area and its box is the same either way.
+            const AcGePoint2d& p0 = (h & 1) ? ec.p1 : ec.p0;
+            const AcGePoint2d& p1 = (h & 1) ? ec.p0 : ec.p1;
+            twice += (p0.x - ref.x) * (p1.y - ref.y) - (p1.x - ref.x) * (p0.y - ref.y);
+            ec.Extents(b.minX, b.minY, b.maxX, b.maxY);
+        } else {
+            const GeCurve c = HalfCurve(h);
+            twice += (c.p0.x - ref.x) * (c.p1.y - ref.y) - (c.p1.x - ref.x) * (c.p0.y - ref.y);
+            seg += c.SegmentArea();
+            c.Extents(b.minX, b.minY, b.maxX, b.maxY);
+        }
         if (first) {
             cyc.box = b;
             first = false;

@@ -72,8 +72,14 @@ public:
 private:
     // The live half-edges leaving each node: out[first[v] .. first[v+1]).
     void OutgoingLists(std::vector<int>& first, std::vector<int>& out) const;
-    // Counter-clockwise order of the half-edges leaving one node.
-    void SortAroundNode(std::vector<int>& list) const;
+    // Direction of a half-edge leaving a node.
+    struct Dir {
+        double angle;
+        int h;
+    };
+    // Counter-clockwise order of the half-edges leaving one node (dirs is
+    // scratch space, reused from node to node).
+    void SortAroundNode(std::vector<int>& list, std::vector<Dir>& dirs) const;
     // Order of two half-edges leaving a node in the same direction.
     bool CcwBefore(int h1, int h2) const;
 
