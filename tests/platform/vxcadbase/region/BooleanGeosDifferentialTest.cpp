@@ -10,6 +10,7 @@
 // the tolerance (see BooleanGeosCheck.h for the rule). Outlines with arcs,
 // which GEOS does not have, are checked against exact formulas (below).
 #include "BooleanGeosCheck.h"
+#include "OffsetGeosCheck.h"
 
 #include "vxcadbase/AreaOpr.h"
 #include "vxcadbase/CMovePoly.h"
@@ -81,16 +82,7 @@ TEST_P(BooleanGeosDifferential, SameAreasAndRingsAsGeos)
     // corner sharper than the parallel angle counts as turning back and is
     // joined by a connecting edge instead of a mitre (by design), so only
     // rings without such corners are compared with GEOS's mitre.
-    double sharpest = M_PI;
-    for (size_t k = 0; k < pa.size(); ++k) {
-        const AcGePoint2d& p0 = pa[(k + pa.size() - 1) % pa.size()];
-        const AcGePoint2d& p1 = pa[k];
-        const AcGePoint2d& p2 = pa[(k + 1) % pa.size()];
-        const double turn = std::atan2((p1.x - p0.x) * (p2.y - p1.y) - (p1.y - p0.y) * (p2.x - p1.x),
-                                       (p1.x - p0.x) * (p2.x - p1.x) + (p1.y - p0.y) * (p2.y - p1.y));
-        sharpest = std::min(sharpest, M_PI - std::fabs(turn));
-    }
-    const bool mitred = sharpest > GePrecision::kParallelAngle;
+    const bool mitred = vxtest::SharpestCorner(pa) > GePrecision::kParallelAngle;
     for (double d : {50.0, -20.0}) {
         if (!mitred)
             break;
@@ -102,11 +94,7 @@ TEST_P(BooleanGeosDifferential, SameAreasAndRingsAsGeos)
         AcArray<double> offsets;
         for (size_t k = 0; k < pa.size(); ++k)
             offsets.append(d);
-        GEOSBufferParams* bp = GEOSBufferParams_create_r(geos.h());
-        GEOSBufferParams_setJoinStyle_r(geos.h(), bp, GEOSBUF_JOIN_MITRE);
-        GEOSBufferParams_setMitreLimit_r(geos.h(), bp, 1e6);
-        GEOSGeometry* r = GEOSBufferWithParams_r(geos.h(), ga, bp, d);
-        GEOSBufferParams_destroy_r(geos.h(), bp);
+        GEOSGeometry* r = vxtest::MitreBuffer(geos, ga, d);
         double refArea = 0;
         int refRings = 0;
         geos.Measure(r, refArea, refRings);

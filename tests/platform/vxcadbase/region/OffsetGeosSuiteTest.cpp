@@ -1,7 +1,7 @@
 // The offset of closed outlines on a table of hand-made shapes
 // (tests/data/geometry/offset/*.offset), against the expected ring counts
 // and areas of the table and against GEOS's mitre buffer
-// (GEOSBufferWithParams_r, JOIN_MITRE, a mitre limit that never bevels).
+// (GEOSBufferWithParams_r, mitre joins, a mitre limit that never bevels).
 //
 // Each shape is moved by a few distances outward and inward, as written
 // and moved 10^6 mm away. The result is the moved region cleaned by the
@@ -19,12 +19,13 @@
 // The shapes have no corner sharper than the parallel angle of the offset
 // (0.087 rad), which it joins by a connecting edge where GEOS keeps a
 // mitre; the test refuses such a shape.
+#include "OffsetGeosCheck.h"
+
 #include "vxcadbase/CMovePoly.h"
 #include "vxcadbase/GePrecision.h"
 
 #include "acdb/AcDbPolyline.h"
 
-#include <geos_c.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,71 +99,14 @@ std::vector<OffsetCase> ReadCases()
     return all;
 }
 
-double SignedArea(const std::vector<AcGePoint2d>& p)
-{
-    double s = 0;
-    for (size_t k = 0; k < p.size(); ++k) {
-        const AcGePoint2d& a = p[k];
-        const AcGePoint2d& b = p[(k + 1) % p.size()];
-        s += a.x * b.y - b.x * a.y;
-    }
-    return s / 2;
-}
-
-// The sharpest corner: pi less the largest turn.
-double SharpestCorner(const std::vector<AcGePoint2d>& p)
-{
-    double sharpest = M_PI;
-    for (size_t k = 0; k < p.size(); ++k) {
-        const AcGePoint2d& p0 = p[(k + p.size() - 1) % p.size()];
-        const AcGePoint2d& p1 = p[k];
-        const AcGePoint2d& p2 = p[(k + 1) % p.size()];
-        const double turn = std::atan2((p1.x - p0.x) * (p2.y - p1.y) - (p1.y - p0.y) * (p2.x - p1.x),
-                                       (p1.x - p0.x) * (p2.x - p1.x) + (p1.y - p0.y) * (p2.y - p1.y));
-        sharpest = std::min(sharpest, M_PI - std::fabs(turn));
-    }
-    return sharpest;
-}
-
-// GEOS's mitre buffer of the ring: its area and number of rings (shells
-// and holes of positive area).
-void GeosBuffer(const std::vector<AcGePoint2d>& p, double d, double& area, int& rings)
-{
-    GEOSContextHandle_t h = GEOS_init_r();
-    GEOSCoordSequence* s = GEOSCoordSeq_create_r(h, static_cast<unsigned>(p.size() + 1), 2);
-    for (size_t k = 0; k <= p.size(); ++k) {
-        GEOSCoordSeq_setX_r(h, s, static_cast<unsigned>(k), p[k % p.size()].x);
-        GEOSCoordSeq_setY_r(h, s, static_cast<unsigned>(k), p[k % p.size()].y);
-    }
-    GEOSGeometry* g = GEOSGeom_createPolygon_r(h, GEOSGeom_createLinearRing_r(h, s), nullptr, 0);
-    GEOSBufferParams* bp = GEOSBufferParams_create_r(h);
-    GEOSBufferParams_setJoinStyle_r(h, bp, GEOSBUF_JOIN_MITRE);
-    GEOSBufferParams_setMitreLimit_r(h, bp, 1e6);
-    GEOSGeometry* r = GEOSBufferWithParams_r(h, g, bp, d);
-    GEOSBufferParams_destroy_r(h, bp);
-    GEOSArea_r(h, r, &area);
-    rings = 0;
-    for (int i = 0; i < GEOSGetNumGeometries_r(h, r); ++i) {
-        const GEOSGeometry* part = GEOSGetGeometryN_r(h, r, i);
-        if (GEOSGeomTypeId_r(h, part) != GEOS_POLYGON)
-            continue;
-        double a = 0;
-        GEOSArea_r(h, part, &a);
-        if (a > 0)
-            rings += 1 + GEOSGetNumInteriorRings_r(h, part);
-    }
-    GEOSGeom_destroy_r(h, r);
-    GEOSGeom_destroy_r(h, g);
-    GEOS_finish_r(h);
-}
-
 class OffsetSuite : public ::testing::TestWithParam<OffsetCase> {};
 
 TEST_P(OffsetSuite, PiecesAndHolesAsTheTableAndGeos)
 {
     const OffsetCase& c = GetParam();
-    ASSERT_GT(SharpestCorner(c.ring), GePrecision::kParallelAngle) << "a corner the offset does not mitre";
-    const bool ccw = SignedArea(c.ring) > 0;
+    ASSERT_GT(vxtest::SharpestCorner(c.ring), GePrecision::kParallelAngle) << "a corner the offset does not mitre";
+    const bool ccw = vxtest::AreaOf(c.ring).GetSignedArea() > 0;
+    const vxtest::Geos geos;
     for (double shift : {0.0, 1e6}) {
         SCOPED_TRACE(shift == 0 ? "near the origin" : "10^6 mm away");
         std::vector<AcGePoint2d> ring = c.ring;
@@ -196,7 +140,11 @@ TEST_P(OffsetSuite, PiecesAndHolesAsTheTableAndGeos)
             const int rings = static_cast<int>(pieces.GetSize() + holes.GetSize());
             double refArea = 0;
             int refRings = 0;
-            GeosBuffer(ring, e.d, refArea, refRings);
+            GEOSGeometry* g = geos.Polygon(ring);
+            GEOSGeometry* r = vxtest::MitreBuffer(geos, g, e.d);
+            geos.Measure(r, refArea, refRings);
+            GEOSGeom_destroy_r(geos.h(), r);
+            GEOSGeom_destroy_r(geos.h(), g);
             const double bound = 1e-6 * std::max(1.0, e.area);
             EXPECT_EQ(e.rings, rings);
             EXPECT_NEAR(e.area, area, bound);
