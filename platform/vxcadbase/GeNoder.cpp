@@ -347,25 +347,28 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
             }
         }
         // Ends lying on (or near) the other curve. A foot at the other's
-        // own end is that end, already an event.
+        // own end is that end, already an event; a foot at the end itself
+        // (it lies on the curve) is that end, exactly. Both up to rounding,
+        // so that no point counts twice in the mean that places the node.
+        auto foot = [&](const AcGePoint2d& e, const GeCurve& c, const GeBox& cBox, int curve, double L) {
+            if (OutsideBox(cBox, e, reach))
+                return;
+            double t = 0;
+            AcGePoint2d f = c.ClosestPoint(e, false, &t);
+            if (!(t > 0.0 && t < 1.0) || f.distanceTo(e) > tol)
+                return;
+            if (f.distanceTo(c.p0) <= GePrecision::kMinTol || f.distanceTo(c.p1) <= GePrecision::kMinTol)
+                return;
+            if (f.distanceTo(e) <= GePrecision::kMinTol)
+                f = e;
+            ev.push_back({curve, t, f, interior(t, L) ? 2 : 0});
+        };
         const GeBox& boxA = box[static_cast<size_t>(i)];
         const GeBox& boxB = box[static_cast<size_t>(j)];
-        for (const AcGePoint2d& e : {a.p0, a.p1}) {
-            if (OutsideBox(boxB, e, reach))
-                continue;
-            double t = 0;
-            const AcGePoint2d f = b.ClosestPoint(e, false, &t);
-            if (t > 0.0 && t < 1.0 && f.distanceTo(e) <= tol)
-                ev.push_back({j, t, f, interior(t, Lb) ? 2 : 0});
-        }
-        for (const AcGePoint2d& e : {b.p0, b.p1}) {
-            if (OutsideBox(boxA, e, reach))
-                continue;
-            double t = 0;
-            const AcGePoint2d f = a.ClosestPoint(e, false, &t);
-            if (t > 0.0 && t < 1.0 && f.distanceTo(e) <= tol)
-                ev.push_back({i, t, f, interior(t, La) ? 2 : 0});
-        }
+        foot(a.p0, b, boxB, j, Lb);
+        foot(a.p1, b, boxB, j, Lb);
+        foot(b.p0, a, boxA, i, La);
+        foot(b.p1, a, boxA, i, La);
     }
 
     std::vector<int> nodeOf;

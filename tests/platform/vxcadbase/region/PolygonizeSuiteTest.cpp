@@ -364,9 +364,34 @@ TEST_P(NearToleranceBand, SameFacesAsGeos)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NearToleranceBand, ::testing::Range(1u, 301u));
 
+// Snapping places a node from the points within the tolerance of each
+// other; which of them come out bit for bit equal is rounding. The faces
+// must not depend on it: each case turned by 32 angles gives the faces it
+// gives as drawn.
+TEST_P(PolygonizeSuite, SameFacesTurnedAnyWay)
+{
+    const PlanCase& pc = GetParam();
+    CAreaAnalyseOpr drawn(pc.tol);
+    ASSERT_EQ(drawn.Build(pc.borders), 1);
+    CArray<CGeArea> want;
+    drawn.GetAreas(want);
+    for (int k = 1; k <= 32; ++k) {
+        const double angle = 0.19 * k;
+        CArray<CGeBorder> turned = pc.borders;
+        for (CGeBorder& b : turned)
+            b.TransformBy(AcGeMatrix3d::rotation(angle, AcGeVector3d(0, 0, 1), AcGePoint3d(0, 0, 0)));
+        CAreaAnalyseOpr opr(pc.tol);
+        ASSERT_EQ(opr.Build(turned), 1);
+        CArray<CGeArea> got;
+        opr.GetAreas(got);
+        std::string why;
+        EXPECT_TRUE(SameAreas(SortedAreas(got), SortedAreas(want), 1e-9, 1e-6, &why)) << "turned by " << angle << ": " << why;
+        EXPECT_TRUE(RingsWellFormed(got, 1e-9, &why)) << "turned by " << angle << ": " << why;
+    }
+}
+
 std::string CaseName(const ::testing::TestParamInfo<PlanCase>& info) { return CaseTestName(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PolygonizeSuite, ::testing::ValuesIn(AllCases()), CaseName);
 
 } // namespace
-
