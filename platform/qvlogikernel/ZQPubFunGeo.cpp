@@ -25,10 +25,12 @@
 struct ZQPubFun::ObjBody {
     bool ok = false;
     bool hasArea = false;
-    CGeArea area;
-    CArray<CGeBorder> borders;
+    CGeArea area;               // the region, when the borders close one
+    CArray<CGeBorder> borders;  // the borders of a body without a region
     std::vector<AcDbExtents> boxes; // per border; empty for a border not finite
     AcDbExtents box;
+
+    const CArray<CGeBorder>& Borders() const { return hasArea ? area.GetBorders() : borders; }
 };
 
 namespace {
@@ -55,9 +57,10 @@ bool IsClosedBody(const AcDbPolyline& pl)
 
 void FinishBody(Body& body)
 {
-    body.boxes.assign(static_cast<size_t>(body.borders.GetSize()), AcDbExtents());
-    for (INT_PTR i = 0; i < body.borders.GetSize(); ++i) {
-        const CGeBorder& b = body.borders[i];
+    const CArray<CGeBorder>& borders = body.Borders();
+    body.boxes.assign(static_cast<size_t>(borders.GetSize()), AcDbExtents());
+    for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+        const CGeBorder& b = borders[i];
         if (!b.IsFinite())
             continue;
         body.boxes[static_cast<size_t>(i)] = b.GetGeomExtents();
@@ -66,16 +69,56 @@ void FinishBody(Body& body)
     body.ok = !body.box.isEmpty();
 }
 
+// The outline polyline of an entity's body (GetActualBound's rule), closed;
+// 0 when it has none, body then undefined.
+int ReadActualBound(const AcDbObjectId& id, AcDbPolyline& body);
+
+// The region of an outline polyline: one border per segment, the closing
+// one included, null ones left out, each attached to id. False when fewer
+// than two remain.
+bool AreaOfOutline(const AcDbObjectId& id, const AcDbPolyline& pl, CGeArea& area)
+{
+    const unsigned n = pl.numVerts();
+    if (n < 2)
+        return false;
+    const double z = pl.elevation();
+    CArray<CGeBorder> borders;
+    borders.SetSize(n);
+    INT_PTR kept = 0;
+    for (unsigned i = 0; i < n; ++i) {
+        AcGePoint2d a, b;
+        double bulge = 0.0;
+        pl.getPointAt(i, a);
+        pl.getPointAt((i + 1) % n, b);
+        pl.getBulgeAt(i, bulge);
+        CGeBorder& border = borders[kept];
+        border = CGeBorder(AcGePoint3d(a.x, a.y, z), AcGePoint3d(b.x, b.y, z), bulge);
+        if (border.IsNull())
+            continue;
+        border.SetAttachObj(id);
+        ++kept;
+    }
+    if (kept < 2)
+        return false;
+    borders.SetSize(kept);
+    area.Set(std::move(borders));
+    return true;
+}
+
+void FillBodyOfEntity(const AcDbObjectId& id, Body& body)
+{
+    AcDbPolyline pl;
+    if (ReadActualBound(id, pl) && AreaOfOutline(id, pl, body.area))
+        body.hasArea = true;
+    else
+        CGeLineOpr::Instance()->CreateBorder(id, body.borders);
+    FinishBody(body);
+}
+
 Body BodyOfEntity(const AcDbObjectId& id)
 {
     Body body;
-    if (ZQPubFun::GetActualBound(id, body.area)) {
-        body.hasArea = true;
-        body.area.Get(body.borders);
-    } else {
-        CGeLineOpr::Instance()->CreateBorder(id, body.borders);
-    }
-    FinishBody(body);
+    FillBodyOfEntity(id, body);
     return body;
 }
 
@@ -90,10 +133,11 @@ Body BodyOfPolyline(const AcDbPolyline& pl)
     }
     CGeArea area;
     if ((pl.numVerts() >= 3 || (pl.numVerts() == 2 && arcs)) && area.ResignFrom(pl) && area.GetArea() > GePrecision::kMinTol) {
+        CArray<CGeBorder> kept;
         for (const CGeBorder& b : area.GetBorders())
             if (!b.IsNull())
-                body.borders.Add(b);
-        body.area.Set(body.borders);
+                kept.Add(b);
+        body.area.Set(std::move(kept));
         body.hasArea = true;
     } else {
         for (unsigned i = 0; i + 1 < pl.numVerts(); ++i) {
@@ -123,6 +167,8 @@ bool Meet(const Body& a, const Body& b, double tol)
 {
     if (!a.ok || !b.ok || !BoxesMeet(a.box, b.box, tol))
         return false;
+    const CArray<CGeBorder>& aBorders = a.Borders();
+    const CArray<CGeBorder>& bBorders = b.Borders();
     for (size_t i = 0; i < a.boxes.size(); ++i) {
         const AcDbExtents& ex = a.boxes[i];
         if (ex.isEmpty() || !BoxesMeet(ex, b.box, tol))
@@ -131,15 +177,50 @@ bool Meet(const Body& a, const Body& b, double tol)
             const AcDbExtents& ey = b.boxes[j];
             if (ey.isEmpty() || !BoxesMeet(ex, ey, tol))
                 continue;
-            if (a.borders[static_cast<INT_PTR>(i)].IsMeetWith(b.borders[static_cast<INT_PTR>(j)], tol))
+            if (aBorders[static_cast<INT_PTR>(i)].IsMeetWith(bBorders[static_cast<INT_PTR>(j)], tol))
                 return true;
         }
     }
-    if (a.hasArea && !b.borders.IsEmpty() && a.area.IsPtIn(b.borders[0].GetBeginPt(), tol))
+    if (a.hasArea && !bBorders.IsEmpty() && a.area.IsPtIn(bBorders[0].GetBeginPt(), tol))
         return true;
-    if (b.hasArea && !a.borders.IsEmpty() && b.area.IsPtIn(a.borders[0].GetBeginPt(), tol))
+    if (b.hasArea && !aBorders.IsEmpty() && b.area.IsPtIn(aBorders[0].GetBeginPt(), tol))
         return true;
     return false;
+}
+
+int ReadActualBound(const AcDbObjectId& id, AcDbPolyline& body)
+{
+    {
+        TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
+        if (!ent.IsOpen())
+            return 0;
+        const AcDbEntity* e = &*ent;
+        if (const auto* wall = CVxAcTrimableEnt::cast(e)) {
+            if (!wall->GetBoundActual(body))
+                return 0;
+        } else if (const auto* pole = CVxAcPole::cast(e)) {
+            if (!pole->GetJmActual(body))
+                return 0;
+        } else if (const auto* opening = CVxAcMKQ::cast(e)) {
+            AcGePoint3d ref;
+            if (!opening->GetBoundWithPt(body, ref))
+                return 0;
+            AcDbPolyline hole, united;
+            if (opening->GetSpecialHolePly(ref, hole) && CGeAreaSub::Union(body, hole, united, GePrecision::kPointTol))
+                body.copyGeometryFrom(united);
+        } else if (const auto* vx = CVxAcEntity::cast(e)) {
+            if (!vx->GetBound(body))
+                return 0;
+        } else if (const auto* pl = AcDbPolyline::cast(e)) {
+            body.copyGeometryFrom(*pl);
+        } else {
+            return 0;
+        }
+    }
+    if (!IsClosedBody(body))
+        return 0;
+    body.setClosed(true);
+    return 1;
 }
 
 } // namespace
@@ -152,8 +233,11 @@ CObjBodies::~CObjBodies() = default;
 const ObjBody& CObjBodies::Get(const AcDbObjectId& id)
 {
     auto it = m_bodies.find(id);
-    if (it == m_bodies.end())
-        it = m_bodies.emplace(id, std::make_unique<ObjBody>(BodyOfEntity(id))).first;
+    if (it == m_bodies.end()) {
+        auto body = std::make_unique<ObjBody>();
+        FillBodyOfEntity(id, *body);
+        it = m_bodies.emplace(id, std::move(body)).first;
+    }
     return *it->second;
 }
 
@@ -221,37 +305,9 @@ bool CObjTouchIndex::Meet(const AcDbObjectId& container, int pos)
 int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline)
 {
     AcDbPolyline body;
-    {
-        TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
-        if (!ent.IsOpen())
-            return 0;
-        const AcDbEntity* e = &*ent;
-        if (const auto* wall = CVxAcTrimableEnt::cast(e)) {
-            if (!wall->GetBoundActual(body))
-                return 0;
-        } else if (const auto* pole = CVxAcPole::cast(e)) {
-            if (!pole->GetJmActual(body))
-                return 0;
-        } else if (const auto* opening = CVxAcMKQ::cast(e)) {
-            AcGePoint3d ref;
-            if (!opening->GetBoundWithPt(body, ref))
-                return 0;
-            AcDbPolyline hole, united;
-            if (opening->GetSpecialHolePly(ref, hole) && CGeAreaSub::Union(body, hole, united, GePrecision::kPointTol))
-                body.copyGeometryFrom(united);
-        } else if (const auto* vx = CVxAcEntity::cast(e)) {
-            if (!vx->GetBound(body))
-                return 0;
-        } else if (const auto* pl = AcDbPolyline::cast(e)) {
-            body.copyGeometryFrom(*pl);
-        } else {
-            return 0;
-        }
-    }
-    if (!IsClosedBody(body))
+    if (!ReadActualBound(id, body))
         return 0;
     outline.copyGeometryFrom(body);
-    outline.setClosed(true);
     return 1;
 }
 
@@ -259,18 +315,9 @@ int GetActualBound(const AcDbObjectId& id, CGeArea& outline)
 {
     AcDbPolyline pl;
     CGeArea area;
-    if (!GetActualBound(id, pl) || !area.ResignFrom(pl))
+    if (!ReadActualBound(id, pl) || !AreaOfOutline(id, pl, area))
         return 0;
-    CArray<CGeBorder> borders;
-    for (CGeBorder b : area.GetBorders()) {
-        if (b.IsNull())
-            continue;
-        b.SetAttachObj(id);
-        borders.Add(b);
-    }
-    if (borders.GetSize() < 2)
-        return 0;
-    outline.Set(borders);
+    outline = std::move(area);
     return 1;
 }
 
@@ -371,8 +418,8 @@ int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArra
         if (!body.ok || !BoxesMeet(body.box, probe, r))
             continue;
         bool near = body.hasArea && body.area.IsPtIn(pt, r);
-        for (int i = 0; !near && i < static_cast<int>(body.borders.GetSize()); ++i)
-            near = body.borders[i].IsFinite() && body.borders[i].GetClosestDist(pt) <= r;
+        for (int i = 0; !near && i < static_cast<int>(body.Borders().GetSize()); ++i)
+            near = body.Borders()[i].IsFinite() && body.Borders()[i].GetClosestDist(pt) <= r;
         if (near) {
             seen.insert(id);
             found.append(id);

@@ -25,6 +25,7 @@ public:
 
     // --- the ring ---------------------------------------------------------
     void Set(const CArray<CGeBorder>& borders) { m_borders = borders; }
+    void Set(CArray<CGeBorder>&& borders) { m_borders = std::move(borders); }
     void Get(CArray<CGeBorder>& borders) const { borders = m_borders; }
     const CArray<CGeBorder>& GetBorders() const { return m_borders; }
     int GetCount() const { return static_cast<int>(m_borders.GetSize()); }
