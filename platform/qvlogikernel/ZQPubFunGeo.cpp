@@ -289,6 +289,35 @@ void CObjTouchIndex::Near(const AcDbObjectId& container, std::vector<int>& near)
             near.push_back(static_cast<int>(k));
 }
 
+void CObjTouchIndex::NearPairs(std::vector<std::pair<int, int>>& pairs)
+{
+    Impl& im = *m_impl;
+    pairs.clear();
+    // Each box widened by tol: boxes within tol of each other overlap then
+    // (with those up to twice tol apart), whatever the rounding.
+    CBoundIntersect widened;
+    const double t = im.tol;
+    for (size_t j = 0; j < im.bodyAt.size(); ++j) {
+        const Body* b = im.bodyAt[j];
+        if (b && b->ok)
+            widened.AddRegion(static_cast<std::int64_t>(j), b->box.minPoint().x - t, b->box.minPoint().y - t,
+                              b->box.maxPoint().x + t, b->box.maxPoint().y + t);
+    }
+    std::vector<std::pair<std::int64_t, std::int64_t>> found;
+    widened.GetOverlapPairs(found);
+    pairs.reserve(found.size());
+    for (const auto& [a, b] : found)
+        pairs.emplace_back(static_cast<int>(a), static_cast<int>(b));
+}
+
+bool CObjTouchIndex::Meet(int a, int b)
+{
+    const Impl& im = *m_impl;
+    if (a < 0 || a >= im.ids.length())
+        return false;
+    return Meet(im.ids[a], b);
+}
+
 bool CObjTouchIndex::Meet(const AcDbObjectId& container, int pos)
 {
     const Impl& im = *m_impl;

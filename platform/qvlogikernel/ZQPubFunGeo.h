@@ -95,8 +95,15 @@ public:
     // candidate order, each id once (its first position), never the
     // container itself. Empty for a container without a body.
     void Near(const AcDbObjectId& container, std::vector<int>& near);
+    // The candidates as their own containers, all at once: every pair of
+    // positions (i, j), i < j, of two distinct ids whose boxes come within
+    // tol of each other, ordered by i, then j. It holds the pairs Near
+    // gives and may hold a few more within twice tol; ask Meet.
+    void NearPairs(std::vector<std::pair<int, int>>& pairs);
     // The container's body meets the candidate's at position pos.
     bool Meet(const AcDbObjectId& container, int pos);
+    // The same for the candidates at positions a and b.
+    bool Meet(int a, int b);
 
 private:
     struct Impl;

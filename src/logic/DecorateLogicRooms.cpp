@@ -216,11 +216,19 @@ void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, Bo
     borderOf.reserve(map.size());
     for (auto& entry : map)
         borderOf.emplace(entry.first, &entry.second);
-    // Each unordered pair is examined once, from the wall listed first.
+    // Each unordered pair is examined once, from the wall listed first. A
+    // wall listed before another is done with when the other's turn comes,
+    // unless its border is missing or null, which it then stays: so the
+    // pairs (i, j) with i < j are all there is to examine, in order.
+    std::vector<std::pair<int, int>> pairs;
+    touch.NearPairs(pairs);
     std::unordered_set<AcDbObjectId> handled;
     handled.reserve(static_cast<size_t>(walls.length()));
-    std::vector<int> nearby;
+    size_t next = 0;
     for (int i = 0; i < walls.length(); ++i) {
+        const size_t from = next;
+        while (next < pairs.size() && pairs[next].first == i)
+            ++next;
         const AcDbObjectId wall = walls[i];
         if (handled.count(wall) != 0)
             continue; // a repeated wall
@@ -228,8 +236,8 @@ void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, Bo
         if (a == borderOf.end() || a->second->IsNull())
             continue;
         CGeBorder& own = *a->second;
-        touch.Near(wall, nearby);
-        for (const int pos : nearby) {
+        for (size_t p = from; p < next; ++p) {
+            const int pos = pairs[p].second;
             const AcDbObjectId other = walls[pos];
             if (handled.count(other) != 0)
                 continue;
@@ -239,7 +247,7 @@ void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, Bo
             CGeBorder& near = *b->second;
             if (own.IsMeetWith(near, kTol))
                 continue; // they meet already
-            if (!touch.Meet(wall, pos))
+            if (!touch.Meet(i, pos))
                 continue; // not neighbours
             if (opr->IsParallel(own, near, kParallelAng, kTol)) {
                 AcGePoint3d from;
