@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <stdexcept>
+
 
 namespace {
 std::set<const AcDbDatabase*>& liveDatabases()
@@ -73,6 +76,41 @@ AcDbDatabase::~AcDbDatabase()
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
+AcDbDatabase::Slot& AcDbDatabase::ObjectTable::insert(std::uint64_t h)
+{
+    ++m_count;
+    if (h < m_dense.size())
+        return m_dense[h];
+    // Dense enough to index: grow the vector (amortised doubling) and take
+    // over the overflow handles it now reaches.
+    const std::uint64_t reach = 2 * static_cast<std::uint64_t>(m_count) + 1024;
+    if (h > reach)
+        return m_sparse[h];
+    const size_t size = static_cast<size_t>(h) + 1;
+    if (size > m_dense.capacity())
+        m_dense.reserve(std::max(size, 2 * m_dense.capacity()));
+    m_dense.resize(size);
+    while (!m_sparse.empty() && m_sparse.begin()->first < m_dense.size()) {
+        auto node = m_sparse.extract(m_sparse.begin());
+        m_dense[static_cast<size_t>(node.key())] = std::move(node.mapped());
+    }
+    return m_dense[h];
+}
+
+AcDbObject* AcDbDatabase::objectAt(std::uint64_t h) const
+{
+    const Slot* slot = m_objects.find(h);
+    if (!slot)
+        throw std::out_of_range("no object with handle " + std::to_string(h));
+    return slot->object.get();
+}
+
+AcDbDatabase::Slot* AcDbDatabase::ObjectTable::findSparse(std::uint64_t h)
+{
+    const auto it = m_sparse.find(h);
+    return it == m_sparse.end() ? nullptr : &it->second;
+}
+
 bool AcDbDatabase::isLive(const AcDbDatabase* db) { return db && liveDatabases().count(db) != 0; }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
@@ -94,7 +132,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
     obj->m_id = AcDbObjectId(this, h);
     obj->m_writer = true;
     noteOpened();
-    m_objects[h].object.reset(obj);
+    m_objects.insert(h).object.reset(obj);
     id = obj->m_id;
     return Acad::eOk;
 }
@@ -112,11 +150,11 @@ Acad::ErrorStatus AcDbDatabase::appendToModelSpace(AcDbEntity* entity, AcDbObjec
 Acad::ErrorStatus AcDbDatabase::insertLoaded(std::uint64_t handle, std::unique_ptr<AcDbObject> obj,
                                              bool inModelSpace)
 {
-    if (handle == 0 || m_objects.count(handle))
+    if (handle == 0 || m_objects.contains(handle))
         return Acad::eDuplicateKey;
     obj->m_db = this;
     obj->m_id = AcDbObjectId(this, handle);
-    m_objects[handle].object = std::move(obj);
+    m_objects.insert(handle).object = std::move(obj);
     if (inModelSpace) {
         m_modelSpace.push_back(handle);
         m_modelSpaceSet.insert(handle);
@@ -130,10 +168,10 @@ AcDbObjectIdArray AcDbDatabase::modelSpace(bool includeErased) const
 {
     AcDbObjectIdArray ids;
     for (std::uint64_t h : m_modelSpace) {
-        auto it = m_objects.find(h);
-        if (it == m_objects.end())
+        const Slot* slot = m_objects.find(h);
+        if (!slot)
             continue;
-        if (!includeErased && it->second.object->m_erased)
+        if (!includeErased && slot->object->m_erased)
             continue;
         ids.append(AcDbObjectId(const_cast<AcDbDatabase*>(this), h));
     }
@@ -143,9 +181,10 @@ AcDbObjectIdArray AcDbDatabase::modelSpace(bool includeErased) const
 AcDbObjectIdArray AcDbDatabase::allObjects(bool includeErased) const
 {
     AcDbObjectIdArray ids;
-    for (const auto& [h, slot] : m_objects)
+    m_objects.forEach([&](std::uint64_t h, const Slot& slot) {
         if (includeErased || !slot.object->m_erased)
             ids.append(AcDbObjectId(const_cast<AcDbDatabase*>(this), h));
+    });
     return ids;
 }
 
@@ -156,14 +195,14 @@ bool AcDbDatabase::isInModelSpace(const AcDbObjectId& id) const
 
 bool AcDbDatabase::isErased(std::uint64_t h) const
 {
-    auto it = m_objects.find(h);
-    return it != m_objects.end() && it->second.object->m_erased;
+    const Slot* slot = m_objects.find(h);
+    return slot && slot->object->m_erased;
 }
 
 Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool /*createIfNotFound*/,
                                                 const AcDbHandle& handle) const
 {
-    if (handle.isNull() || !m_objects.count(handle.value()))
+    if (handle.isNull() || !m_objects.contains(handle.value()))
         return Acad::eUnknownHandle;
     id = AcDbObjectId(const_cast<AcDbDatabase*>(this), handle.value());
     return Acad::eOk;
@@ -176,10 +215,10 @@ Acad::ErrorStatus AcDbDatabase::openObject(AcDbObject*& obj, const AcDbObjectId&
         return Acad::eNullObjectId;
     if (id.database() != this)
         return Acad::eWrongDatabase;
-    auto it = m_objects.find(id.asOldId());
-    if (it == m_objects.end())
+    Slot* slot = m_objects.find(id.asOldId());
+    if (!slot)
         return Acad::eUnknownHandle;
-    AcDbObject* o = it->second.object.get();
+    AcDbObject* o = slot->object.get();
     if (o->m_erased && !openErased)
         return Acad::eWasErased;
     if (o->m_writer)
@@ -199,23 +238,24 @@ Acad::ErrorStatus AcDbDatabase::openObject(AcDbObject*& obj, const AcDbObjectId&
 AcDbObjectIdArray AcDbDatabase::openObjectIds() const
 {
     AcDbObjectIdArray ids;
-    for (const auto& [h, slot] : m_objects)
+    m_objects.forEach([&](std::uint64_t h, const Slot& slot) {
         if (slot.object->m_writer || slot.object->m_readers > 0)
             ids.append(AcDbObjectId(const_cast<AcDbDatabase*>(this), h));
+    });
     return ids;
 }
 
 void AcDbDatabase::setUpgradeOpenRefused(const AcDbObjectId& id, bool refused)
 {
-    auto it = m_objects.find(id.asOldId());
-    if (id.database() == this && it != m_objects.end())
-        it->second.refuseUpgrade = refused;
+    Slot* slot = m_objects.find(id.asOldId());
+    if (id.database() == this && slot)
+        slot->refuseUpgrade = refused;
 }
 
 bool AcDbDatabase::consumeUpgradeRefusal(const AcDbObject* obj)
 {
-    auto it = m_objects.find(obj->m_id.asOldId());
-    if (it != m_objects.end() && it->second.refuseUpgrade)
+    const Slot* slot = m_objects.find(obj->m_id.asOldId());
+    if (slot && slot->refuseUpgrade)
         return true;
     if (m_refuseUpgrades > 0) {
         --m_refuseUpgrades;

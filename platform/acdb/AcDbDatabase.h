@@ -49,7 +49,7 @@ public:
 
     // The id of the object with a handle; eUnknownHandle when there is none.
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle) const;
-    bool hasObject(std::uint64_t handleValue) const { return m_objects.count(handleValue) != 0; }
+    bool hasObject(std::uint64_t handleValue) const { return m_objects.contains(handleValue); }
     bool isErased(std::uint64_t handleValue) const;
 
     // Opens by id under the open rules. eNullObjectId for a null id,
@@ -106,14 +106,56 @@ private:
         bool refuseUpgrade = false;
     };
 
+    // The objects by handle, found in one step: handles are handed out in
+    // increasing order, so they are dense, and a vector indexed by handle
+    // holds them. A handle read from a file far beyond the others (more
+    // than about twice the number of objects) waits in an ordered overflow
+    // until the vector reaches it, so a drawing of sparse handles costs no
+    // more than its objects. Objects are never taken out. Iteration runs in
+    // handle order.
+    class ObjectTable {
+    public:
+        Slot* find(std::uint64_t h)
+        {
+            if (h < m_dense.size())
+                return m_dense[h].object ? &m_dense[h] : nullptr;
+            return m_sparse.empty() ? nullptr : findSparse(h);
+        }
+        const Slot* find(std::uint64_t h) const { return const_cast<ObjectTable*>(this)->find(h); }
+        bool contains(std::uint64_t h) const { return find(h) != nullptr; }
+        // The slot of a new handle (not in the table yet); the caller sets
+        // its object.
+        Slot& insert(std::uint64_t h);
+        size_t size() const { return m_count; }
+        // f(handle, slot) for every object in handle order.
+        template <class F>
+        void forEach(F&& f) const
+        {
+            for (size_t h = 0; h < m_dense.size(); ++h)
+                if (m_dense[h].object)
+                    f(static_cast<std::uint64_t>(h), m_dense[h]);
+            for (const auto& [h, slot] : m_sparse)
+                f(h, slot);
+        }
+
+    private:
+        Slot* findSparse(std::uint64_t h);
+
+        std::vector<Slot> m_dense;               // index = handle; no object = no slot
+        std::map<std::uint64_t, Slot> m_sparse;  // every handle here is >= m_dense.size()
+        size_t m_count = 0;
+    };
+
     // Places a loaded object under a given handle (drawing reader only).
     Acad::ErrorStatus insertLoaded(std::uint64_t handle, std::unique_ptr<AcDbObject> obj, bool inModelSpace);
     void setHandseed(std::uint64_t next) { m_nextHandle = next; }
+    // The object of an existing handle; std::out_of_range when there is none.
+    AcDbObject* objectAt(std::uint64_t h) const;
     bool consumeUpgradeRefusal(const AcDbObject* obj);
     void noteOpened() { ++m_openCount; }
     void noteClosed() { --m_openCount; }
 
-    std::map<std::uint64_t, Slot> m_objects;
+    ObjectTable m_objects;
     std::vector<std::uint64_t> m_modelSpace;
     std::set<std::uint64_t> m_modelSpaceSet;
     std::map<CString, AcDbLayerTableRecord> m_layers;

@@ -344,7 +344,7 @@ std::unique_ptr<AcDbDatabase> AcDbDrawingFile::readDrawing(Input&& input, const 
         [&d](std::uint64_t h, std::unique_ptr<AcDbObject> obj, bool inModelSpace) {
             return d.insertLoaded(h, std::move(obj), inModelSpace);
         },
-        [&d](std::uint64_t h) -> const AcDbObject* { return d.m_objects.at(h).object.get(); },
+        [&d](std::uint64_t h) -> const AcDbObject* { return d.objectAt(h); },
         [&d](std::uint64_t next) { d.setHandseed(next); }};
     ObjectLoader loader(*db, access);
     AcDbJsonStreamReader reader("objects", std::ref(loader));
@@ -371,10 +371,11 @@ std::vector<std::pair<const AcDbObject*, bool>> AcDbDrawingFile::objectsInFileOr
     std::vector<std::pair<const AcDbObject*, bool>> objects;
     objects.reserve(db.m_objects.size());
     for (std::uint64_t h : db.m_modelSpace)
-        objects.emplace_back(db.m_objects.at(h).object.get(), true);
-    for (const auto& [h, slot] : db.m_objects)
+        objects.emplace_back(db.objectAt(h), true);
+    db.m_objects.forEach([&](std::uint64_t h, const AcDbDatabase::Slot& slot) {
         if (!db.m_modelSpaceSet.count(h))
             objects.emplace_back(slot.object.get(), false);
+    });
     return objects;
 }
 

@@ -257,6 +257,52 @@ TEST_F(DrawingFileTest, AHandleBeyondTheSeedRaisesIt)
     EXPECT_EQ(41u, db->handseed()) << "the file's seed 12 would give handle 40 a second time";
 }
 
+TEST_F(DrawingFileTest, HandlesFarApartAreFoundAndKeptInOrder)
+{
+    // One handle far beyond the others (the table holds it apart until the
+    // drawing grows up to it), then new objects after it.
+    for (const std::uint64_t far : {std::uint64_t{3000}, std::uint64_t{40000000000}}) {
+        std::string text = ReadAll(kDrawings / "valid.json");
+        text.replace(text.find("\"handle\": 5,"), 12, "\"handle\": " + std::to_string(far) + ",");
+        CString error;
+        auto db = AcDbDrawingFile::readFromText(text, L"far", error);
+        ASSERT_TRUE(db) << error;
+        for (int i = 0; i < 2500; ++i) {
+            AcDbObjectId id;
+            auto* line = new AcDbLine({0.0, double(i), 0.0}, {1.0, double(i), 0.0});
+            ASSERT_EQ(Acad::eOk, db->appendToModelSpace(line, id));
+            line->close();
+            EXPECT_EQ(far + 1 + static_cast<std::uint64_t>(i), id.asOldId());
+            AcDbObject* obj = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(obj, id, AcDb::kForRead));
+            obj->close();
+        }
+        const AcDbObjectIdArray all = db->allObjects();
+        ASSERT_EQ(2503, all.length()) << far;
+        EXPECT_EQ(3u, all[0].asOldId());
+        EXPECT_EQ(7u, all[1].asOldId());
+        EXPECT_EQ(far, all[2].asOldId());
+        for (int i = 0; i < all.length(); ++i) {
+            if (i > 0) {
+                EXPECT_LT(all[i - 1].asOldId(), all[i].asOldId());
+            }
+            AcDbObject* obj = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(obj, all[i], AcDb::kForRead)) << all[i].asOldId();
+            obj->close();
+        }
+        for (const std::uint64_t missing : {std::uint64_t{4}, far - 1, far + 2501})
+            EXPECT_FALSE(db->hasObject(missing)) << missing;
+
+        // The round trip keeps every handle.
+        auto again = AcDbDrawingFile::readFromText(AcDbDrawingFile::writeToText(*db), L"again", error);
+        ASSERT_TRUE(again) << error;
+        const AcDbObjectIdArray back = again->allObjects();
+        ASSERT_EQ(all.length(), back.length());
+        for (int i = 0; i < all.length(); ++i)
+            EXPECT_EQ(all[i].asOldId(), back[i].asOldId());
+    }
+}
+
 TEST_F(DrawingFileTest, AFailedSaveLeavesTheOldFileIntact)
 {
     Sample s;
