@@ -37,7 +37,8 @@ int ProjectBorder(const CGeBorder& base, const CGeBorder& k, CGeBorder& s, int c
 // Result rings are appended: counter-clockwise rings are outer outlines,
 // clockwise ones holes. Where the outlines share an edge, the border of a
 // is kept. Returns 1 on success (also with an empty result), 0 on bad
-// input (empty, non-finite or zero-area outline).
+// input (empty, non-finite or zero-area outline) and when the result does
+// not close into rings (nothing appended then; see GeAreaBoolean).
 int IntersectArea(const CGeArea& a, const CGeArea& b, CGeAreaArray& pieces, double tol = kBooleanTol);
 int UnionArea(const CGeArea& a, const CGeArea& b, CGeAreaArray& result, double tol = kBooleanTol);
 // a less b.

@@ -192,13 +192,58 @@ void RejoinPieces(std::vector<Piece>& ring, const CGeArea* inputs)
         CGeBorder src = inputs[p.ring].GetBorderAt(p.source);
         if (p.reversed)
             src.Reverse();
-        const double tol = GePrecision::kRelLength * std::max(1.0, src.GetLength());
+        // Its ends are the input's own vertices (nodes that snapping did not
+        // move), else the neighbours' joints would not meet the input's ends.
+        const double tol = GePrecision::kMinTol;
         if (src.GetBeginPt().distanceTo(p.border.GetBeginPt()) <= tol &&
             src.GetEndPt().distanceTo(p.border.GetEndPt()) <= tol) {
             p.border = src;
             p.whole = true;
         }
     }
+}
+
+// Nodes stay more than tol apart, but the placing of a node between the
+// points it gathers can leave two of them a hair closer: a piece of null
+// length (CGeBorder::IsNull) is taken out and the next piece starts where
+// it began.
+void DropNullPieces(std::vector<Piece>& loop)
+{
+    for (size_t k = 0; k < loop.size() && loop.size() > 2;) {
+        if (!loop[k].border.IsNull()) {
+            ++k;
+            continue;
+        }
+        Piece& next = loop[(k + 1) % loop.size()];
+        next.border.SetBeginPt(loop[k].border.GetBeginPt());
+        next.from = loop[k].from;
+        next.whole = false;
+        loop.erase(loop.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+}
+
+// A closed chain that passes a node twice touches itself there: a hole
+// touching its shell or another hole at one point. It is parted into simple
+// loops at such nodes, so every result ring is simple (an outer ring with a
+// hole touching it comes out as the two rings).
+std::vector<std::vector<Piece>> SplitAtRepeatedNodes(const std::vector<Piece>& ring)
+{
+    std::vector<std::vector<Piece>> loops;
+    std::vector<Piece> path;
+    std::vector<int> pathNodes{ring.front().from}; // node at the start of each path piece, then the current
+    for (const Piece& p : ring) {
+        path.push_back(p);
+        const auto again = std::find(pathNodes.begin(), pathNodes.end(), p.to);
+        if (again == pathNodes.end()) {
+            pathNodes.push_back(p.to);
+            continue;
+        }
+        const auto first = static_cast<std::ptrdiff_t>(again - pathNodes.begin());
+        loops.emplace_back(path.begin() + first, path.end());
+        path.erase(path.begin() + first, path.end());
+        pathNodes.erase(pathNodes.begin() + first + 1, pathNodes.end());
+    }
+    return loops;
 }
 
 } // namespace
@@ -327,25 +372,32 @@ int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& 
                 result.RemoveAt(result.GetSize() - 1);
             return 0;
         }
-        RejoinPieces(ring, in);
-        CGeBorderArray borders;
-        for (const Piece& p : ring)
-            borders.Add(p.border);
-        CGeArea area(borders);
-        const double perimeter = area.GetLength();
-        if (area.GetArea() <= 0.5 * tol * perimeter)
-            continue;
-        // Back to the drawing's coordinates; untouched borders exactly as given.
-        area.Move(-toLocal);
-        for (int k = 0; k < static_cast<int>(ring.size()); ++k) {
-            if (!ring[k].whole)
+        for (std::vector<Piece>& loop : SplitAtRepeatedNodes(ring)) {
+            RejoinPieces(loop, in);
+            DropNullPieces(loop);
+            if (loop.size() < 2)
                 continue;
-            CGeBorder src = orig[ring[k].ring].GetBorderAt(ring[k].source);
-            if (ring[k].reversed)
-                src.Reverse();
-            area.SetBorderAt(k, src);
+            CGeBorderArray borders;
+            for (const Piece& p : loop)
+                borders.Add(p.border);
+            CGeArea area(borders);
+            // Rings thinner than tol (mean width 2·area / perimeter), or of
+            // no area to the legality test, are slivers of the snapping.
+            const double perimeter = area.GetLength();
+            if (area.GetArea() <= 0.5 * tol * perimeter || !(area.GetArea() > GePrecision::kMinTol))
+                continue;
+            // Back to the drawing's coordinates; untouched borders exactly as given.
+            area.Move(-toLocal);
+            for (int k = 0; k < static_cast<int>(loop.size()); ++k) {
+                if (!loop[k].whole)
+                    continue;
+                CGeBorder src = orig[loop[k].ring].GetBorderAt(loop[k].source);
+                if (loop[k].reversed)
+                    src.Reverse();
+                area.SetBorderAt(k, src);
+            }
+            result.Add(area);
         }
-        result.Add(area);
     }
     return 1;
 }

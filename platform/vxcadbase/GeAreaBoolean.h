@@ -25,8 +25,11 @@
 // Where the two outlines share an edge, the first ring's border is kept.
 //
 // Result rings: counter-clockwise rings are outer outlines, clockwise rings
-// are holes (only union and difference make holes). Rings thinner than tol
-// are dropped.
+// are holes (only union and difference make holes). Every ring is simple: a
+// chain that touches itself at a node is parted there, so a hole touching
+// its shell, or two holes touching, come out as separate rings. Rings
+// thinner than tol (mean width 2·area / perimeter) or of no area (1e-9 mm²,
+// GePrecision::kMinTol) are dropped, and so are pieces of null length.
 #pragma once
 
 #include "CGeArea.h"

@@ -143,7 +143,8 @@ TEST(AreaOpr, FarFromOriginGivesTheSameResult)
 // other ring's edge, near the origin and far from it: every operation
 // answers, with the right areas and rings. The tip of A over B's edge is a
 // sliver: a ring of it is kept where its mean width (2·area / perimeter)
-// passes the tolerance, at five tolerances. Where the tip's two crossings
+// passes the tolerance and its area the 1e-9 mm² of the legality test, at
+// a hundred tolerances. Where the tip's two crossings
 // with the edge lie within the tolerance of each other (up to 1.5
 // tolerances), they are one node and the tip a spike: A then touches B at
 // that node and the union may come out as two rings touching there.
@@ -154,8 +155,8 @@ TEST(AreaOpr, NearCoincidentVertexGivesTheAnswer)
         double tipInTols; // height of A's tip above B's bottom edge, in tolerances
         int interRings;
         int unionRings;   // 0: either 1 or 2 (A touches B at one node)
-    } cases[] = {{2.0, 0, 1},  {1.5, 0, 0},  {3.0, 0, 1},  {5.0, 1, 1}, {0.5, 0, 0},
-                 {1.0, 0, 0},  {-0.5, 0, 0}, {-1.5, 0, 2}, {-3.0, 0, 2}};
+    } cases[] = {{2.0, 0, 1},  {1.5, 0, 0},  {3.0, 0, 1},   {5.0, 0, 1},  {100.0, 1, 1},
+                 {0.5, 0, 0},  {1.0, 0, 0},  {-0.5, 0, 0},  {-1.5, 0, 2}, {-3.0, 0, 2}};
     for (double base : {0.0, 1e7}) {
         const CGeArea b = vxtest::Ring({{base, base}, {base + 1000, base}, {base + 500, base + 800}});
         for (const Case& c : cases) {
@@ -182,7 +183,7 @@ TEST(AreaOpr, NearCoincidentVertexGivesTheAnswer)
                 EXPECT_EQ(u.GetSize(), c.unionRings);
             else
                 EXPECT_TRUE(u.GetSize() == 1 || u.GetSize() == 2);
-            for (const CGeAreaArray* rings : {&u, &d, &e})
+            for (const CGeAreaArray* rings : {&i, &u, &d, &e})
                 for (const CGeArea& r : *rings)
                     EXPECT_TRUE(r.CheckLegal(tol));
         }
