@@ -1,6 +1,7 @@
 #include "BooleanGeosCheck.h"
 
 #include "vxcadbase/AreaOpr.h"
+#include "vxcadbase/GePrecision.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,15 @@ std::string Describe(const CGeAreaArray& rings)
     for (const CGeArea& r : rings)
         s += " [" + std::to_string(r.GetSignedArea()) + " / " + std::to_string(r.GetLength()) + ", " +
              std::to_string(r.GetCount()) + " borders]";
+    return s;
+}
+
+std::string DescribeBorders(const CGeArea& r)
+{
+    std::string s;
+    for (const CGeBorder& b : r.GetBorders())
+        s += " (" + std::to_string(b.GetBeginPt().x) + ", " + std::to_string(b.GetBeginPt().y) + ") length " +
+             std::to_string(b.GetLength());
     return s;
 }
 
@@ -189,15 +199,16 @@ GEOSGeometry* Geos::Opened(const GEOSGeometry* g, double tol) const
     return out;
 }
 
-// Drops the rings of area up to tol times their perimeter, then counts the
-// groups of rings within 2·tol of each other (transitively). Takes the rings.
+// Drops the rings of area up to tol times their perimeter or up to kMinTol,
+// then counts the groups of rings within 2·tol of each other (transitively).
+// Takes the rings.
 int Geos::Groups(std::vector<GEOSGeometry*>& rings, double tol) const
 {
     std::vector<GEOSGeometry*> wide;
     for (GEOSGeometry* r : rings) {
         double area = 0, perimeter = 0;
         RingMeasure(m_h, r, area, perimeter);
-        if (area > tol * perimeter)
+        if (area > tol * perimeter && area > GePrecision::kMinTol)
             wide.push_back(r);
         else
             GEOSGeom_destroy_r(m_h, r);
@@ -274,6 +285,8 @@ void ExpectBooleansAsGeos(const Geos& geos, const Pts& pa, const Pts& pb, double
         CGeAreaArray rings;
         EXPECT_EQ(1, ops[k].backwards ? ops[k].ours(b, a, rings, tol) : ops[k].ours(a, b, rings, tol));
         got[k] = NetArea(rings);
+        for (const CGeArea& ring : rings)
+            EXPECT_TRUE(ring.CheckLegal(tol)) << "a simple ring:" << DescribeBorders(ring);
         GEOSGeometry* r = ops[k].backwards ? ops[k].ref(h, gb, ga) : ops[k].ref(h, ga, gb);
         ASSERT_NE(nullptr, r);
         double refArea = 0;

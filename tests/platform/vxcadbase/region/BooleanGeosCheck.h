@@ -14,7 +14,7 @@
 //     are compared up to what snapping may do, alike on both answers:
 //     rings narrower than the tolerance (of area up to tol × their
 //     perimeter; a strip of width w has area about w/2 times its perimeter)
-//     are not counted, and rings within 2·tol of each other count as one
+//     or of no area to the legality test (up to 1e-9 mm²) are not counted, and rings within 2·tol of each other count as one
 //     group. The groups agree as they stand, or once every part narrower
 //     than two tolerances is removed from both answers (an opening:
 //     buffered by −tol, then by +tol). So a sliver under the tolerance that
@@ -23,7 +23,8 @@
 //     at one node, or two rings ours joins at one node; a ring wider than
 //     that, missing or extra, does not.
 // In both, each of the four operations (A ∩ B, A ∪ B, A − B, B − A) answers
-// success, and the area identities hold on our answers: area(A∩B) +
+// success, every ring it gives passes CheckLegal(tol) (closed, simple, of
+// area), and the area identities hold on our answers: area(A∩B) +
 // area(A−B) = area(A), area(B∩A) + area(B−A) = area(B), area(A∪B) +
 // area(A∩B) = area(A) + area(B).
 #pragma once
