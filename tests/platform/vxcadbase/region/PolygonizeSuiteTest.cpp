@@ -14,6 +14,7 @@
 // tolerance far under every hair the finder must agree with GEOS again, as
 // on every straight case. Arcs have no GEOS counterpart: the file's exact
 // areas are the reference.
+#include "BooleanGeosCheck.h"
 #include "RegionPlanFile.h"
 
 #include "vxcadbase/CAreaAnalyseOpr.h"
@@ -91,57 +92,52 @@ bool HasArcs(const PlanCase& pc)
 // GEOS's faces of straight line work: node, then polygonize.
 class GeosPolygonizer {
 public:
-    GeosPolygonizer() : m_ctx(GEOS_init_r()) {}
-    ~GeosPolygonizer() { GEOS_finish_r(m_ctx); }
-    GeosPolygonizer(const GeosPolygonizer&) = delete;
-    GeosPolygonizer& operator=(const GeosPolygonizer&) = delete;
-
     std::vector<Face> Faces(const CArray<CGeBorder>& borders)
     {
+        const GEOSContextHandle_t h = m_geos.h();
         std::vector<GEOSGeometry*> lines;
         for (const CGeBorder& b : borders) {
-            GEOSCoordSequence* cs = GEOSCoordSeq_create_r(m_ctx, 2, 2);
-            GEOSCoordSeq_setXY_r(m_ctx, cs, 0, b.GetBeginPt().x, b.GetBeginPt().y);
-            GEOSCoordSeq_setXY_r(m_ctx, cs, 1, b.GetEndPt().x, b.GetEndPt().y);
-            lines.push_back(GEOSGeom_createLineString_r(m_ctx, cs));
+            GEOSCoordSequence* cs = GEOSCoordSeq_create_r(h, 2, 2);
+            GEOSCoordSeq_setXY_r(h, cs, 0, b.GetBeginPt().x, b.GetBeginPt().y);
+            GEOSCoordSeq_setXY_r(h, cs, 1, b.GetEndPt().x, b.GetEndPt().y);
+            lines.push_back(GEOSGeom_createLineString_r(h, cs));
         }
         GEOSGeometry* multi =
-            GEOSGeom_createCollection_r(m_ctx, GEOS_MULTILINESTRING, lines.data(), static_cast<unsigned>(lines.size()));
-        GEOSGeometry* noded = GEOSNode_r(m_ctx, multi);
+            GEOSGeom_createCollection_r(h, GEOS_MULTILINESTRING, lines.data(), static_cast<unsigned>(lines.size()));
+        GEOSGeometry* noded = GEOSNode_r(h, multi);
         const GEOSGeometry* in[1] = {noded};
-        GEOSGeometry* polys = GEOSPolygonize_r(m_ctx, in, 1);
+        GEOSGeometry* polys = GEOSPolygonize_r(h, in, 1);
         std::vector<Face> faces;
-        const int n = GEOSGetNumGeometries_r(m_ctx, polys);
+        const int n = GEOSGetNumGeometries_r(h, polys);
         for (int i = 0; i < n; ++i) {
-            const GEOSGeometry* p = GEOSGetGeometryN_r(m_ctx, polys, i);
-            if (GEOSisEmpty_r(m_ctx, p))
+            const GEOSGeometry* p = GEOSGetGeometryN_r(h, polys, i);
+            if (GEOSisEmpty_r(h, p))
                 continue;
             Face f;
-            const GEOSGeometry* ring = GEOSGetExteriorRing_r(m_ctx, p);
-            GEOSGeometry* shell = GEOSGeom_createPolygon_r(m_ctx, GEOSGeom_clone_r(m_ctx, ring), nullptr, 0);
-            GEOSArea_r(m_ctx, shell, &f.area);
-            GEOSGeom_destroy_r(m_ctx, shell);
-            const GEOSCoordSequence* cs = GEOSGeom_getCoordSeq_r(m_ctx, ring);
+            const GEOSCoordSequence* cs = GEOSGeom_getCoordSeq_r(h, GEOSGetExteriorRing_r(h, p));
             unsigned size = 0;
-            GEOSCoordSeq_getSize_r(m_ctx, cs, &size);
+            GEOSCoordSeq_getSize_r(h, cs, &size);
             for (unsigned k = 0; k + 1 < size; ++k) {
                 double x = 0, y = 0;
-                GEOSCoordSeq_getXY_r(m_ctx, cs, k, &x, &y);
+                GEOSCoordSeq_getXY_r(h, cs, k, &x, &y);
                 f.shell.push_back(AcGePoint2d(x, y));
             }
-            f.holes = GEOSGetNumInteriorRings_r(m_ctx, p);
-            GEOSGeometry* pt = GEOSPointOnSurface_r(m_ctx, p);
-            GEOSGeomGetX_r(m_ctx, pt, &f.px);
-            GEOSGeomGetY_r(m_ctx, pt, &f.py);
-            GEOSGeometry* boundary = GEOSBoundary_r(m_ctx, p);
-            GEOSDistance_r(m_ctx, pt, boundary, &f.clearance);
-            GEOSGeom_destroy_r(m_ctx, boundary);
-            GEOSGeom_destroy_r(m_ctx, pt);
+            GEOSGeometry* shell = m_geos.Polygon(f.shell);
+            GEOSArea_r(h, shell, &f.area);
+            GEOSGeom_destroy_r(h, shell);
+            f.holes = GEOSGetNumInteriorRings_r(h, p);
+            GEOSGeometry* pt = GEOSPointOnSurface_r(h, p);
+            GEOSGeomGetX_r(h, pt, &f.px);
+            GEOSGeomGetY_r(h, pt, &f.py);
+            GEOSGeometry* boundary = GEOSBoundary_r(h, p);
+            GEOSDistance_r(h, pt, boundary, &f.clearance);
+            GEOSGeom_destroy_r(h, boundary);
+            GEOSGeom_destroy_r(h, pt);
             faces.push_back(f);
         }
-        GEOSGeom_destroy_r(m_ctx, polys);
-        GEOSGeom_destroy_r(m_ctx, noded);
-        GEOSGeom_destroy_r(m_ctx, multi);
+        GEOSGeom_destroy_r(h, polys);
+        GEOSGeom_destroy_r(h, noded);
+        GEOSGeom_destroy_r(h, multi);
         std::sort(faces.begin(), faces.end());
         return faces;
     }
@@ -150,30 +146,21 @@ public:
     // rings given by their vertices).
     double SymDifferenceArea(const std::vector<AcGePoint2d>& a, const std::vector<AcGePoint2d>& b)
     {
-        GEOSGeometry* pa = Polygon(a);
-        GEOSGeometry* pb = Polygon(b);
-        GEOSGeometry* d = GEOSSymDifference_r(m_ctx, pa, pb);
+        const GEOSContextHandle_t h = m_geos.h();
+        GEOSGeometry* pa = m_geos.Polygon(a);
+        GEOSGeometry* pb = m_geos.Polygon(b);
+        GEOSGeometry* d = GEOSSymDifference_r(h, pa, pb);
         double area = -1;
         if (d)
-            GEOSArea_r(m_ctx, d, &area);
-        GEOSGeom_destroy_r(m_ctx, d);
-        GEOSGeom_destroy_r(m_ctx, pb);
-        GEOSGeom_destroy_r(m_ctx, pa);
+            GEOSArea_r(h, d, &area);
+        GEOSGeom_destroy_r(h, d);
+        GEOSGeom_destroy_r(h, pb);
+        GEOSGeom_destroy_r(h, pa);
         return area;
     }
 
 private:
-    GEOSGeometry* Polygon(const std::vector<AcGePoint2d>& pts)
-    {
-        GEOSCoordSequence* cs = GEOSCoordSeq_create_r(m_ctx, static_cast<unsigned>(pts.size() + 1), 2);
-        for (size_t k = 0; k <= pts.size(); ++k) {
-            const AcGePoint2d& q = pts[k % pts.size()];
-            GEOSCoordSeq_setXY_r(m_ctx, cs, static_cast<unsigned>(k), q.x, q.y);
-        }
-        return GEOSGeom_createPolygon_r(m_ctx, GEOSGeom_createLinearRing_r(m_ctx, cs), nullptr, 0);
-    }
-
-    GEOSContextHandle_t m_ctx;
+    vxtest::Geos m_geos;
 };
 
 std::vector<PlanCase> AllCases() { return ReadPlanFolder(std::string(VX_TEST_DATA_DIR) + "/geometry/polygonize"); }
