@@ -292,31 +292,32 @@ void ExpectBooleansAsGeos(const Geos& geos, const Pts& pa, const Pts& pb, double
         double refArea = 0;
         int refRings = 0;
         geos.Measure(r, refArea, refRings);
+        GEOSGeometry* ours = geos.FromRings(rings);
+        EXPECT_NE(nullptr, ours);
         if (exact) {
             EXPECT_NEAR(refArea, got[k], 1e-6 * std::max(1.0, refArea));
             EXPECT_EQ(refRings, static_cast<int>(rings.GetSize()));
-        } else {
+        } else if (ours) {
             EXPECT_NEAR(refArea, got[k], bound);
-            GEOSGeometry* ours = geos.FromRings(rings);
-            GEOSGeometry* ourOpened = ours ? geos.Opened(ours, tol) : nullptr;
-            GEOSGeometry* refOpened = geos.Opened(r, tol);
-            EXPECT_TRUE(ourOpened && refOpened);
-            if (ourOpened && refOpened) {
-                const int refGroups = geos.WideRingGroups(r, tol), ourGroups = geos.WideRingGroups(ours, tol);
-                const int refOpenedGroups = geos.WideRingGroups(refOpened, tol);
-                const int ourOpenedGroups = geos.WideRingGroups(ourOpened, tol);
-                EXPECT_TRUE(refGroups == ourGroups || refOpenedGroups == ourOpenedGroups)
-                    << "groups of rings wider than the tolerance: GEOS " << refGroups << ", ours " << ourGroups
-                    << "; opened: GEOS " << refOpenedGroups << ", ours " << ourOpenedGroups
-                    << "; ours:" << Describe(rings) << "; GEOS:" << Describe(h, r);
+            const int refGroups = geos.WideRingGroups(r, tol), ourGroups = geos.WideRingGroups(ours, tol);
+            if (refGroups != ourGroups) {
+                GEOSGeometry* ourOpened = geos.Opened(ours, tol);
+                GEOSGeometry* refOpened = geos.Opened(r, tol);
+                EXPECT_TRUE(ourOpened && refOpened);
+                if (ourOpened && refOpened) {
+                    const int refOpenedGroups = geos.WideRingGroups(refOpened, tol);
+                    const int ourOpenedGroups = geos.WideRingGroups(ourOpened, tol);
+                    EXPECT_EQ(refOpenedGroups, ourOpenedGroups)
+                        << "groups of rings wider than the tolerance: GEOS " << refGroups << ", ours " << ourGroups
+                        << "; opened: GEOS " << refOpenedGroups << ", ours " << ourOpenedGroups
+                        << "; ours:" << Describe(rings) << "; GEOS:" << Describe(h, r);
+                }
+                for (GEOSGeometry* g : {ourOpened, refOpened})
+                    if (g)
+                        GEOSGeom_destroy_r(h, g);
             }
-            for (GEOSGeometry* g : {ours, ourOpened, refOpened})
-                if (g)
-                    GEOSGeom_destroy_r(h, g);
         }
         // The same region, not only the same area.
-        GEOSGeometry* ours = geos.FromRings(rings);
-        EXPECT_NE(nullptr, ours);
         if (ours) {
             GEOSGeometry* x = GEOSSymDifference_r(h, ours, r);
             EXPECT_NE(nullptr, x);
