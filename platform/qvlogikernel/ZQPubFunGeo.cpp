@@ -245,58 +245,84 @@ const ObjBody& CObjBodies::Get(const AcDbObjectId& id)
 
 struct CObjTouchIndex::Impl {
     CObjBodies* bodies = nullptr;
-    double tol = 0.0;
-    AcDbObjectIdArray ids;                // the candidates as given
-    std::vector<const Body*> bodyAt;      // per position; null for a repeated id
-    CBoundIntersect index;                // the first position of each id with a body
+    AcDbObjectIdArray ids;           // the candidates as given
+    std::vector<int> first;          // per position, the first position of its id
+    std::vector<const Body*> bodyAt; // per first position; null for a repeated id
+    std::unique_ptr<CBoundIntersect> index; // the first positions with a body, made on first use
     std::vector<std::int64_t> keys;
+
+    const CBoundIntersect& Index()
+    {
+        if (!index) {
+            index = std::make_unique<CBoundIntersect>();
+            for (size_t j = 0; j < bodyAt.size(); ++j) {
+                const Body* b = bodyAt[j];
+                if (b && b->ok)
+                    index->AddRegion(static_cast<std::int64_t>(j), b->box.minPoint().x, b->box.minPoint().y,
+                                     b->box.maxPoint().x, b->box.maxPoint().y);
+            }
+        }
+        return *index;
+    }
 };
 
-CObjTouchIndex::CObjTouchIndex(const AcDbObjectIdArray& candidates, double tol, CObjBodies& bodies)
+CObjTouchIndex::CObjTouchIndex(const AcDbObjectIdArray& candidates, CObjBodies& bodies)
     : m_impl(std::make_unique<Impl>())
 {
     Impl& im = *m_impl;
     im.bodies = &bodies;
-    im.tol = std::max(tol, kTouchTol);
     im.ids = candidates;
-    im.bodyAt.assign(static_cast<size_t>(candidates.length()), nullptr);
-    std::unordered_set<AcDbObjectId> seen;
-    seen.reserve(static_cast<size_t>(candidates.length()));
-    for (int j = 0; j < candidates.length(); ++j) {
-        if (!seen.insert(candidates[j]).second)
-            continue;
-        const Body& b = bodies.Get(candidates[j]);
-        im.bodyAt[static_cast<size_t>(j)] = &b;
-        if (b.ok)
-            im.index.AddRegion(j, b.box.minPoint().x, b.box.minPoint().y, b.box.maxPoint().x, b.box.maxPoint().y);
-    }
+    const size_t n = static_cast<size_t>(candidates.length());
+    // First positions by sorting (id, position): no node per id.
+    std::vector<std::pair<AcDbObjectId, int>> sorted;
+    sorted.reserve(n);
+    for (int j = 0; j < candidates.length(); ++j)
+        sorted.emplace_back(candidates[j], j);
+    std::sort(sorted.begin(), sorted.end());
+    im.first.assign(n, 0);
+    for (size_t k = 0; k < n; ++k)
+        im.first[static_cast<size_t>(sorted[k].second)] =
+            k > 0 && sorted[k - 1].first == sorted[k].first ? im.first[static_cast<size_t>(sorted[k - 1].second)]
+                                                            : sorted[k].second;
+    im.bodyAt.assign(n, nullptr);
+    for (size_t j = 0; j < n; ++j)
+        if (im.first[j] == static_cast<int>(j))
+            im.bodyAt[j] = &bodies.Get(candidates[static_cast<int>(j)]);
 }
 
 CObjTouchIndex::~CObjTouchIndex() = default;
 
-void CObjTouchIndex::Near(const AcDbObjectId& container, std::vector<int>& near)
+const AcDbObjectIdArray& CObjTouchIndex::Candidates() const { return m_impl->ids; }
+
+int CObjTouchIndex::First(int pos) const
+{
+    const Impl& im = *m_impl;
+    return pos >= 0 && pos < im.ids.length() ? im.first[static_cast<size_t>(pos)] : pos;
+}
+
+void CObjTouchIndex::Near(const AcDbObjectId& container, double tol, std::vector<int>& near)
 {
     Impl& im = *m_impl;
     near.clear();
     const Body& body = im.bodies->Get(container);
     if (!body.ok)
         return;
-    const double t = im.tol;
-    im.index.Query(body.box.minPoint().x - t, body.box.minPoint().y - t, body.box.maxPoint().x + t,
-                   body.box.maxPoint().y + t, im.keys);
+    const double t = std::max(tol, kTouchTol);
+    im.Index().Query(body.box.minPoint().x - t, body.box.minPoint().y - t, body.box.maxPoint().x + t,
+                     body.box.maxPoint().y + t, im.keys);
     for (const std::int64_t k : im.keys)
         if (im.ids[static_cast<int>(k)] != container)
             near.push_back(static_cast<int>(k));
 }
 
-void CObjTouchIndex::NearPairs(std::vector<std::pair<int, int>>& pairs)
+void CObjTouchIndex::NearPairs(double tol, std::vector<std::pair<int, int>>& pairs)
 {
     Impl& im = *m_impl;
     pairs.clear();
     // Each box widened by tol: boxes within tol of each other overlap then
     // (with those up to twice tol apart), whatever the rounding.
     CBoundIntersect widened;
-    const double t = im.tol;
+    const double t = std::max(tol, kTouchTol);
     for (size_t j = 0; j < im.bodyAt.size(); ++j) {
         const Body* b = im.bodyAt[j];
         if (b && b->ok)
@@ -310,23 +336,33 @@ void CObjTouchIndex::NearPairs(std::vector<std::pair<int, int>>& pairs)
         pairs.emplace_back(static_cast<int>(a), static_cast<int>(b));
 }
 
-bool CObjTouchIndex::Meet(int a, int b)
-{
-    const Impl& im = *m_impl;
-    if (a < 0 || a >= im.ids.length())
-        return false;
-    return Meet(im.ids[a], b);
-}
-
-bool CObjTouchIndex::Meet(const AcDbObjectId& container, int pos)
+bool CObjTouchIndex::Meet(const AcDbObjectId& container, int pos, double tol)
 {
     const Impl& im = *m_impl;
     if (pos < 0 || pos >= im.ids.length())
         return false;
-    const Body* cand = im.bodyAt[static_cast<size_t>(pos)];
-    if (!cand) // a repeated id: its body is the first position's
-        cand = &im.bodies->Get(im.ids[pos]);
-    return ::Meet(im.bodies->Get(container), *cand, im.tol);
+    const Body* cand = im.bodyAt[static_cast<size_t>(im.first[static_cast<size_t>(pos)])];
+    return ::Meet(im.bodies->Get(container), *cand, std::max(tol, kTouchTol));
+}
+
+int GetObjIn(const AcDbObjectIdArray& containers, CObjTouchIndex& candidates, ObjInTable& table, double tol)
+{
+    table.clear();
+    std::vector<AcDbObjectId> ids;
+    std::unordered_set<AcDbObjectId> seen;
+    for (const AcDbObjectId& id : containers)
+        if (seen.insert(id).second)
+            ids.push_back(id);
+    std::vector<int> near;
+    for (const AcDbObjectId& id : ids) {
+        ObjInItem item{id, boost::shared_ptr<AcDbObjectIdArray>(new AcDbObjectIdArray())};
+        candidates.Near(id, tol, near);
+        for (const int pos : near)
+            if (candidates.Meet(id, pos, tol))
+                item.ids->append(candidates.Candidates()[pos]);
+        table.push_back(item);
+    }
+    return static_cast<int>(table.size());
 }
 
 // ---- outlines ---------------------------------------------------------------------
@@ -395,12 +431,12 @@ int GetObjIn(const AcDbPolyline& region, const AcDbObjectIdArray& candidates, Ac
 int GetObjIn(const AcDbObjectId& container, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)
 {
     CObjBodies bodies;
-    CObjTouchIndex index(candidates, tol, bodies);
+    CObjTouchIndex index(candidates, bodies);
     std::vector<int> near;
-    index.Near(container, near);
+    index.Near(container, tol, near);
     out.removeAll();
     for (const int pos : near)
-        if (index.Meet(container, pos))
+        if (index.Meet(container, pos, tol))
             out.append(candidates[pos]);
     return out.length();
 }
@@ -408,27 +444,12 @@ int GetObjIn(const AcDbObjectId& container, const AcDbObjectIdArray& candidates,
 int GetObjIn(const AcDbObjectIdArray& containers, const AcDbObjectIdArray& candidates, ObjInTable& table,
              double tol, CObjBodies* bodies)
 {
-    table.clear();
     CObjBodies own;
     CObjBodies& cache = bodies ? *bodies : own;
-    std::vector<AcDbObjectId> ids;
-    std::unordered_set<AcDbObjectId> seen;
     for (const AcDbObjectId& id : containers)
-        if (seen.insert(id).second)
-            ids.push_back(id);
-    for (const AcDbObjectId& id : ids)
-        cache.Get(id); // containers' bodies first, as they are read in container order
-    CObjTouchIndex index(candidates, tol, cache);
-    std::vector<int> near;
-    for (const AcDbObjectId& id : ids) {
-        ObjInItem item{id, boost::shared_ptr<AcDbObjectIdArray>(new AcDbObjectIdArray())};
-        index.Near(id, near);
-        for (const int pos : near)
-            if (index.Meet(id, pos))
-                item.ids->append(candidates[pos]);
-        table.push_back(item);
-    }
-    return static_cast<int>(table.size());
+        cache.Get(id); // the containers' bodies first, in container order
+    CObjTouchIndex index(candidates, cache);
+    return GetObjIn(containers, index, table, tol);
 }
 
 int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArray& candidates,

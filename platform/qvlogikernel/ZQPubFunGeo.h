@@ -77,39 +77,6 @@ private:
     std::unordered_map<AcDbObjectId, std::unique_ptr<ObjBody>> m_bodies;
 };
 
-// The touch rule in two steps, for a caller that needs the exact answer
-// only for some pairs: the candidates are put in a box index once; Near
-// lists those whose boxes come within tol of a container's box (a cheap
-// superset of the candidates in it), Meet gives the exact test for one of
-// them. A container's candidates in the sense of GetObjIn are exactly the
-// near ones that meet it. Bodies come from (and stay in) bodies, which
-// must outlive the index.
-class CObjTouchIndex {
-public:
-    CObjTouchIndex(const AcDbObjectIdArray& candidates, double tol, CObjBodies& bodies);
-    ~CObjTouchIndex();
-    CObjTouchIndex(const CObjTouchIndex&) = delete;
-    CObjTouchIndex& operator=(const CObjTouchIndex&) = delete;
-
-    // Replaces near with the positions in candidates of the near ones, in
-    // candidate order, each id once (its first position), never the
-    // container itself. Empty for a container without a body.
-    void Near(const AcDbObjectId& container, std::vector<int>& near);
-    // The candidates as their own containers, all at once: every pair of
-    // positions (i, j), i < j, of two distinct ids whose boxes come within
-    // tol of each other, ordered by i, then j. It holds the pairs Near
-    // gives and may hold a few more within twice tol; ask Meet.
-    void NearPairs(std::vector<std::pair<int, int>>& pairs);
-    // The container's body meets the candidate's at position pos.
-    bool Meet(const AcDbObjectId& container, int pos);
-    // The same for the candidates at positions a and b.
-    bool Meet(int a, int b);
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> m_impl;
-};
-
 // One container with the candidates in it, in candidate order.
 struct ObjInItem {
     AcDbObjectId container;
@@ -118,6 +85,45 @@ struct ObjInItem {
 // One item per distinct container, in container order; a container without
 // a body, or with nothing in it, has an empty list.
 using ObjInTable = std::vector<ObjInItem>;
+
+// The touch rule in two steps, for a caller that needs the exact answer
+// only for some pairs: the candidates' bodies are read once; Near lists
+// the candidates whose boxes come within tol of a container's box (a
+// cheap superset of the candidates in it), Meet gives the exact test for
+// one of them. A container's candidates in the sense of GetObjIn at tol
+// are exactly the near ones that meet it at tol. One index serves any
+// number of queries at any tolerances. Bodies come from (and stay in)
+// bodies, which must outlive the index.
+class CObjTouchIndex {
+public:
+    CObjTouchIndex(const AcDbObjectIdArray& candidates, CObjBodies& bodies);
+    ~CObjTouchIndex();
+    CObjTouchIndex(const CObjTouchIndex&) = delete;
+    CObjTouchIndex& operator=(const CObjTouchIndex&) = delete;
+
+    const AcDbObjectIdArray& Candidates() const;
+    // The first position of the id at pos (pos itself unless repeated).
+    int First(int pos) const;
+    // Replaces near with the positions in candidates of the near ones, in
+    // candidate order, each id once (its first position), never the
+    // container itself. Empty for a container without a body.
+    void Near(const AcDbObjectId& container, double tol, std::vector<int>& near);
+    // The candidates as their own containers, all at once: every pair of
+    // first positions (i, j), i < j, whose boxes come within tol of each
+    // other, ordered by i, then j. It holds the pairs Near gives and may
+    // hold a few more within twice tol; ask Meet.
+    void NearPairs(double tol, std::vector<std::pair<int, int>>& pairs);
+    // The container's body meets the candidate's at position pos, within
+    // tol.
+    bool Meet(const AcDbObjectId& container, int pos, double tol);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// The same as GetObjIn on the index's candidates.
+int GetObjIn(const AcDbObjectIdArray& containers, CObjTouchIndex& candidates, ObjInTable& table, double tol = 0.0);
 
 // Candidates in the region of a polyline (taken as closed when it has three
 // vertices or more, or arcs; else by its segments).

@@ -43,7 +43,7 @@
 class AcDbDatabase;
 class AcDbPolyline;
 namespace ZQPubFun {
-class CObjBodies;
+class CObjTouchIndex;
 }
 
 class CDecorateLogic {
@@ -132,10 +132,11 @@ public:
     // One entry per wall, in list order; a repeated wall keeps its first.
     void BuildBorderMap(const AcArray<AcDbObjectId>& walls, BorderMap& map);
     // Extends touching walls to their crossing, or bridges parallel ones
-    // (bridges appended: straight, unattached, Tag1 0). Outlines are taken
-    // from (and kept in) bodies when given.
+    // (bridges appended: straight, unattached, Tag1 0). The walls' outlines
+    // come from index when given (a touch index over these walls, shared by
+    // the search's neighbour queries).
     void CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, BorderMap& map, CArray<CGeBorder>& bridges,
-        ZQPubFun::CObjBodies* bodies = nullptr);
+        ZQPubFun::CObjTouchIndex* index = nullptr);
     void CollectMapBorders(const BorderMap& map, CArray<CGeBorder>& borders);
     // Floor or ceiling outline of a room area (inner-loop orientation,
     // widths in Tag1): mode 2 on the centre lines, any other mode on the
@@ -148,9 +149,10 @@ public:
 
     // Carries the walls through the columns they touch; joint borders
     // (leg axes, bridges inside columns) appended. Returns the columns
-    // handled. Outlines are taken from (and kept in) bodies when given.
+    // handled. The walls' outlines come from index when given (a touch
+    // index over these walls, shared by the search's neighbour queries).
     int JoinWallsAtPoles(const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& poles, BorderMap& map,
-        CArray<CGeBorder>& joints, ZQPubFun::CObjBodies* bodies = nullptr);
+        CArray<CGeBorder>& joints, ZQPubFun::CObjTouchIndex* index = nullptr);
     // 1 for a recognised shaped column (it has leg axes), else 0.
     int JoinWallsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map, CArray<CGeBorder>& joints);
     void CloseWallGapsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map, CArray<CGeBorder>& borders);

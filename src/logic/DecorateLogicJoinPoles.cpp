@@ -130,12 +130,19 @@ bool IntersectRays(const AcGePoint3d& p1, const AcGeVector3d& d1, const AcGePoin
 // ---- walls at columns ------------------------------------------------------------
 
 int CDecorateLogic::JoinWallsAtPoles(const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& poles,
-    BorderMap& map, CArray<CGeBorder>& joints, ZQPubFun::CObjBodies* bodies)
+    BorderMap& map, CArray<CGeBorder>& joints, ZQPubFun::CObjTouchIndex* index)
 {
     if (walls.isEmpty() || poles.isEmpty())
         return 0;
     CMapIdToSharedIds wallsOfPole;
-    ZQPubFun::GetObjIn(poles, walls, wallsOfPole, kTol, bodies);
+    if (index) {
+        ZQPubFun::ObjInTable table;
+        ZQPubFun::GetObjIn(poles, *index, table, kTol);
+        for (const ZQPubFun::ObjInItem& item : table)
+            wallsOfPole.Add(item.container, item.ids);
+    } else {
+        ZQPubFun::GetObjIn(poles, walls, wallsOfPole, kTol);
+    }
     int handled = 0;
     for (int i = 0; i < wallsOfPole.GetSize(); ++i) {
         const auto list = wallsOfPole.GetValueAt(i);

@@ -160,11 +160,14 @@ int CDecorateLogic::AnalyseRoomsOfObjs(const AcArray<AcDbObjectId>& ids, CArray<
         for (const StoreyObjs& storey : GroupByStorey(walls, poles)) {
             BorderMap map;
             BuildBorderMap(storey.walls, map);
-            ZQPubFun::CObjBodies bodies; // each outline built once for both neighbour queries
+            // Each outline is read once, and the walls indexed once, for
+            // both neighbour queries.
+            ZQPubFun::CObjBodies bodies;
+            ZQPubFun::CObjTouchIndex wallIndex(storey.walls, bodies);
             CArray<CGeBorder> bridges;
-            CloseGapsBetweenObjs(storey.walls, map, bridges, &bodies);
+            CloseGapsBetweenObjs(storey.walls, map, bridges, &wallIndex);
             CArray<CGeBorder> joints;
-            JoinWallsAtPoles(storey.walls, storey.poles, map, joints, &bodies);
+            JoinWallsAtPoles(storey.walls, storey.poles, map, joints, &wallIndex);
 
             CArray<CGeBorder> borders;
             CollectMapBorders(map, borders);
@@ -202,52 +205,62 @@ void CDecorateLogic::BuildBorderMap(const AcArray<AcDbObjectId>& walls, BorderMa
 }
 
 void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, BorderMap& map,
-    CArray<CGeBorder>& bridges, ZQPubFun::CObjBodies* bodies)
+    CArray<CGeBorder>& bridges, ZQPubFun::CObjTouchIndex* index)
 {
     // The neighbours of a wall are the walls whose bodies touch its body
     // (ZQPubFun::GetObjIn at 0.0). Pairs whose centre lines meet already
     // are left alone whether or not their bodies touch, so the exact body
     // test runs only for the pairs whose centre lines do not meet.
-    ZQPubFun::CObjBodies own;
-    ZQPubFun::CObjTouchIndex touch(walls, 0.0, bodies ? *bodies : own);
+    ZQPubFun::CObjBodies bodies;
+    std::unique_ptr<ZQPubFun::CObjTouchIndex> own;
+    if (!index || index->Candidates().length() != walls.length()) {
+        own = std::make_unique<ZQPubFun::CObjTouchIndex>(walls, bodies);
+        index = own.get();
+    }
+    ZQPubFun::CObjTouchIndex& touch = *index;
     const CGeLineOpr* opr = CGeLineOpr::Instance();
-    // The walls' borders by id, looked up by hash: a storey has many walls.
-    std::unordered_map<AcDbObjectId, CGeBorder*> borderOf;
-    borderOf.reserve(map.size());
-    for (auto& entry : map)
-        borderOf.emplace(entry.first, &entry.second);
+    // Each wall's border by position (a repeated wall has its first one's).
+    const int n = walls.length();
+    std::vector<CGeBorder*> borderAt(static_cast<size_t>(n), nullptr);
+    for (int i = 0; i < n; ++i) {
+        const int first = touch.First(i);
+        if (first != i) {
+            borderAt[static_cast<size_t>(i)] = borderAt[static_cast<size_t>(first)];
+            continue;
+        }
+        const auto it = map.find(walls[i]);
+        if (it != map.end())
+            borderAt[static_cast<size_t>(i)] = &it->second;
+    }
     // Each unordered pair is examined once, from the wall listed first. A
     // wall listed before another is done with when the other's turn comes,
     // unless its border is missing or null, which it then stays: so the
     // pairs (i, j) with i < j are all there is to examine, in order.
     std::vector<std::pair<int, int>> pairs;
-    touch.NearPairs(pairs);
-    std::unordered_set<AcDbObjectId> handled;
-    handled.reserve(static_cast<size_t>(walls.length()));
+    touch.NearPairs(0.0, pairs);
+    std::vector<char> handled(static_cast<size_t>(n), 0); // by first position
     size_t next = 0;
-    for (int i = 0; i < walls.length(); ++i) {
+    for (int i = 0; i < n; ++i) {
         const size_t from = next;
         while (next < pairs.size() && pairs[next].first == i)
             ++next;
-        const AcDbObjectId wall = walls[i];
-        if (handled.count(wall) != 0)
+        if (touch.First(i) != i)
             continue; // a repeated wall
-        const auto a = borderOf.find(wall);
-        if (a == borderOf.end() || a->second->IsNull())
+        CGeBorder* a = borderAt[static_cast<size_t>(i)];
+        if (!a || a->IsNull())
             continue;
-        CGeBorder& own = *a->second;
+        CGeBorder& own = *a;
         for (size_t p = from; p < next; ++p) {
             const int pos = pairs[p].second;
-            const AcDbObjectId other = walls[pos];
-            if (handled.count(other) != 0)
+            if (handled[static_cast<size_t>(pos)])
                 continue;
-            const auto b = borderOf.find(other);
-            if (b == borderOf.end() || b->second->IsNull())
+            CGeBorder* b = borderAt[static_cast<size_t>(pos)];
+            if (!b || b->IsNull())
                 continue;
-            CGeBorder& near = *b->second;
+            CGeBorder& near = *b;
             if (own.IsMeetWith(near, kTol))
                 continue; // they meet already
-            if (!touch.Meet(i, pos))
+            if (!touch.Meet(walls[i], pos, 0.0))
                 continue; // not neighbours
             if (opr->IsParallel(own, near, kParallelAng, kTol)) {
                 AcGePoint3d from;
@@ -260,7 +273,7 @@ void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, Bo
                 JoinBorderEnds(own, near);
             }
         }
-        handled.insert(wall);
+        handled[static_cast<size_t>(i)] = 1;
     }
 }
 
