@@ -22,7 +22,6 @@
 #include "acge/AcGeTol.h"
 #include "logic/JudgePole.h"
 #include "qvlogikernel/CGeLineOpr.h"
-#include "qvlogikernel/CVXGeoOpr.h"
 #include "qvlogikernel/VxFunGeo.h"
 #include "qvlogikernel/ZQPubFunGeo.h"
 #include "vxacentbase/CVxAcPole.h"
@@ -125,6 +124,57 @@ bool IntersectRays(const AcGePoint3d& p1, const AcGeVector3d& d1, const AcGePoin
     return true;
 }
 
+// A column's outline as CVXGeoOpr::IsPtOut reads it (VxFun::GetArea), read
+// on first use and kept for the column's other tests.
+class PoleOutline {
+public:
+    explicit PoleOutline(const AcDbObjectId& pole) : m_pole(pole) {}
+    // CVXGeoOpr::IsPtOut(pt, pole, tol): also true when there is no outline.
+    bool IsPtOut(const AcGePoint3d& pt, double tol)
+    {
+        if (!m_read) {
+            m_ok = VxFun::GetArea(m_pole, m_area) != 0;
+            m_read = true;
+        }
+        return !m_ok || m_area.IsPtOut(pt, tol);
+    }
+
+private:
+    AcDbObjectId m_pole;
+    bool m_read = false;
+    bool m_ok = false;
+    CGeArea m_area;
+};
+
+// CDecorateLogic::CloseBorderGapInPole with the column's outline kept.
+int CloseGapInPole(CGeBorder& a, CGeBorder& b, PoleOutline& pole, CArray<CGeBorder>& borders)
+{
+    if (CGeLineOpr::Instance()->IsParallel(a, b, kParallelAng, kTol)) {
+        // B's facing end comes onto A's facing end, or square across from it
+        // with a bridge between them.
+        int sideA = 0;
+        int sideB = 0;
+        a.GetCloseSide(b, sideA, sideB);
+        const AcGePoint3d p = sideA == CGeBorder::kExtendBegin ? a.GetBeginPt() : a.GetEndPt();
+        const AcGePoint3d q = b.GetClosestPoint(p, 1);
+        b.Extend(sideB == CGeBorder::kExtendBegin ? 1 : 0, q);
+        if (!a.IsJoinWith(b, kJoinTol))
+            borders.Add(CGeBorder(p, q));
+        return 1;
+    }
+    AcGePoint3dArray pts;
+    if (a.IntersectSides(b, CGeBorder::kExtendBoth, CGeBorder::kExtendBoth, pts) == 0)
+        return 0;
+    for (int i = 0; i < pts.length(); ++i) {
+        if (pole.IsPtOut(pts[i], kTol))
+            continue;
+        MoveNearerEndTo(b, pts[i]);
+        MoveNearerEndTo(a, pts[i]);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 // ---- walls at columns ------------------------------------------------------------
@@ -218,6 +268,7 @@ int CDecorateLogic::JoinWallsAtPole(const AcDbObjectId& pole, AcArray<AcDbObject
 void CDecorateLogic::CloseWallGapsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map,
     CArray<CGeBorder>& borders)
 {
+    PoleOutline outline(pole);
     for (int i = 0; i < walls.length(); ++i) {
         const auto a = map.find(walls[i]);
         if (a == map.end() || a->second.IsNull())
@@ -226,7 +277,7 @@ void CDecorateLogic::CloseWallGapsAtPole(const AcDbObjectId& pole, AcArray<AcDbO
             const auto b = map.find(walls[j]);
             if (b == map.end() || b == a || b->second.IsNull())
                 continue;
-            CloseBorderGapInPole(a->second, b->second, pole, borders);
+            CloseGapInPole(a->second, b->second, outline, borders);
         }
     }
 }
@@ -234,30 +285,8 @@ void CDecorateLogic::CloseWallGapsAtPole(const AcDbObjectId& pole, AcArray<AcDbO
 int CDecorateLogic::CloseBorderGapInPole(CGeBorder& a, CGeBorder& b, const AcDbObjectId& pole,
     CArray<CGeBorder>& borders)
 {
-    if (CGeLineOpr::Instance()->IsParallel(a, b, kParallelAng, kTol)) {
-        // B's facing end comes onto A's facing end, or square across from it
-        // with a bridge between them.
-        int sideA = 0;
-        int sideB = 0;
-        a.GetCloseSide(b, sideA, sideB);
-        const AcGePoint3d p = sideA == CGeBorder::kExtendBegin ? a.GetBeginPt() : a.GetEndPt();
-        const AcGePoint3d q = b.GetClosestPoint(p, 1);
-        b.Extend(sideB == CGeBorder::kExtendBegin ? 1 : 0, q);
-        if (!a.IsJoinWith(b, kJoinTol))
-            borders.Add(CGeBorder(p, q));
-        return 1;
-    }
-    AcGePoint3dArray pts;
-    if (a.IntersectSides(b, CGeBorder::kExtendBoth, CGeBorder::kExtendBoth, pts) == 0)
-        return 0;
-    for (int i = 0; i < pts.length(); ++i) {
-        if (CVXGeoOpr::IsPtOut(pts[i], pole, kTol))
-            continue;
-        MoveNearerEndTo(b, pts[i]);
-        MoveNearerEndTo(a, pts[i]);
-        return 1;
-    }
-    return 0;
+    PoleOutline outline(pole);
+    return CloseGapInPole(a, b, outline, borders);
 }
 
 // ---- walls between each other -------------------------------------------------------
