@@ -58,7 +58,9 @@ std::int64_t CellIndex(double v, double cell)
 // Clusters the event points within tol of each other (transitively) and
 // places one node per cluster. Node ids follow the nodes' positions (x, then
 // y), so they do not depend on the order of the input.
-void ClusterEvents(const std::vector<Event>& ev, double tol, std::vector<int>& nodeOfEvent,
+// Points closer than same are one point where the node is placed: copies of
+// one point computed along different roads differ by rounding alone.
+void ClusterEvents(const std::vector<Event>& ev, double tol, double same, std::vector<int>& nodeOfEvent,
                      std::vector<AcGePoint2d>& nodes)
 {
     const size_t m = ev.size();
@@ -132,6 +134,7 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, std::vector<int>& n
     // to it. The points of one y cell form a row, in x order; each row keeps
     // where its window begins and how many of its points were passed.
     UnionFind uf(u);
+    UnionFind site(u); // points within same of each other
     {
         std::vector<std::pair<std::int64_t, int>> byRow(u);
         for (size_t i = 0; i < u; ++i)
@@ -161,8 +164,11 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, std::vector<int>& n
                     ++w;
                 for (int k = w; k < end; ++k) {
                     const int j = byRow[static_cast<size_t>(k)].second;
-                    if (std::hypot(upt[static_cast<size_t>(j)].x - upt[i].x, upt[static_cast<size_t>(j)].y - upt[i].y) <= tol)
+                    const double d = std::hypot(upt[static_cast<size_t>(j)].x - upt[i].x, upt[static_cast<size_t>(j)].y - upt[i].y);
+                    if (d <= tol)
                         uf.Unite(static_cast<int>(i), j);
+                    if (d <= same)
+                        site.Unite(static_cast<int>(i), j);
                 }
             }
             ++passed[static_cast<size_t>(r)];
@@ -183,16 +189,26 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, std::vector<int>& n
     // crossings of the curves (extended across a gap) fix the corner; else
     // the ends meet half way. The mean runs about the cluster's first point
     // in lexicographic order, so one point alone stays exactly where it is.
+    // Each site (points within same of each other) counts once, by its first
+    // point, at the strongest kind among its points.
+    std::vector<int> siteLevel(u, 0);
+    for (size_t i = 0; i < u; ++i) {
+        int& l = siteLevel[static_cast<size_t>(site.Find(static_cast<int>(i)))];
+        l = std::max(l, ulevel[i]);
+    }
     std::vector<int> level(static_cast<size_t>(clusters), 0);
     for (size_t i = 0; i < u; ++i)
         level[static_cast<size_t>(clusterOfUniq[i])] = std::max(level[static_cast<size_t>(clusterOfUniq[i])], ulevel[i]);
     std::vector<AcGePoint2d> ref(static_cast<size_t>(clusters));
     std::vector<double> sx(static_cast<size_t>(clusters), 0.0), sy(static_cast<size_t>(clusters), 0.0);
     std::vector<int> cnt(static_cast<size_t>(clusters), 0);
+    std::vector<char> siteCounted(u, 0);
     for (size_t i = 0; i < u; ++i) {
         const size_t c = static_cast<size_t>(clusterOfUniq[i]);
-        if (ulevel[i] != level[c])
+        const size_t r = static_cast<size_t>(site.Find(static_cast<int>(i)));
+        if (siteLevel[r] != level[c] || siteCounted[r])
             continue;
+        siteCounted[r] = 1;
         if (cnt[c] == 0)
             ref[c] = upt[i];
         sx[c] += upt[i].x - ref[c].x;
@@ -314,21 +330,6 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
                 ta = std::clamp(ta, 0.0, 1.0);
                 tb = std::clamp(tb, 0.0, 1.0);
                 const bool inA = interior(ta, La), inB = interior(tb, Lb);
-                // A crossing that is an end of a curve up to rounding is that
-                // end, exactly: a computed copy a hair off would count twice
-                // in the mean that places the node.
-                AcGePoint2d pt = pts[m];
-                auto onEnd = [&pt](const GeCurve& c, bool in, double& t) {
-                    if (in)
-                        return;
-                    const AcGePoint2d& e = t < 0.5 ? c.p0 : c.p1;
-                    if (pt.distanceTo(e) <= GePrecision::kMinTol) {
-                        pt = e;
-                        t = t < 0.5 ? 0.0 : 1.0;
-                    }
-                };
-                onEnd(b, inB, tb);
-                onEnd(a, inA, ta);
                 // Curves meeting end to end exactly cross at that end: the
                 // end events say so themselves, exact rather than computed.
                 if (!inA && !inB) {
@@ -342,26 +343,19 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
                     }
                 }
                 const int level = inA || inB ? 2 : 1;
-                ev.push_back({i, ta, pt, level});
-                ev.push_back({j, tb, pt, level});
+                ev.push_back({i, ta, pts[m], level});
+                ev.push_back({j, tb, pts[m], level});
             }
         }
         // Ends lying on (or near) the other curve. A foot at the other's
-        // own end is that end, already an event; a foot at the end itself
-        // (it lies on the curve) is that end, exactly. Both up to rounding,
-        // so that no point counts twice in the mean that places the node.
+        // own end is that end, already an event.
         auto foot = [&](const AcGePoint2d& e, const GeCurve& c, const GeBox& cBox, int curve, double L) {
             if (OutsideBox(cBox, e, reach))
                 return;
             double t = 0;
-            AcGePoint2d f = c.ClosestPoint(e, false, &t);
-            if (!(t > 0.0 && t < 1.0) || f.distanceTo(e) > tol)
-                return;
-            if (f.distanceTo(c.p0) <= GePrecision::kMinTol || f.distanceTo(c.p1) <= GePrecision::kMinTol)
-                return;
-            if (f.distanceTo(e) <= GePrecision::kMinTol)
-                f = e;
-            ev.push_back({curve, t, f, interior(t, L) ? 2 : 0});
+            const AcGePoint2d f = c.ClosestPoint(e, false, &t);
+            if (t > 0.0 && t < 1.0 && f.distanceTo(e) <= tol)
+                ev.push_back({curve, t, f, interior(t, L) ? 2 : 0});
         };
         const GeBox& boxA = box[static_cast<size_t>(i)];
         const GeBox& boxB = box[static_cast<size_t>(j)];
@@ -372,7 +366,7 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
     }
 
     std::vector<int> nodeOf;
-    ClusterEvents(ev, tol, nodeOf, nodes);
+    ClusterEvents(ev, tol, std::min(tol, std::max(GePrecision::kMinTol, GePrecision::kRelCoord * scale)), nodeOf, nodes);
     if (beginNode && endNode) {
         beginNode->resize(n);
         endNode->resize(n);

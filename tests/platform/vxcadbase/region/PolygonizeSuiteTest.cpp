@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <sstream>
 #include <utility>
@@ -351,29 +352,58 @@ TEST_P(NearToleranceBand, SameFacesAsGeos)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NearToleranceBand, ::testing::Range(1u, 301u));
 
+// The plan with every distinct vertex moved by up to amp in x and y (the
+// same move wherever the vertex recurs, so joints stay joints).
+CArray<CGeBorder> Jittered(const CArray<CGeBorder>& borders, double amp, std::mt19937& rng)
+{
+    std::map<std::pair<double, double>, AcGeVector3d> moves;
+    auto moved = [&](const AcGePoint3d& p) {
+        const auto key = std::make_pair(p.x, p.y);
+        auto it = moves.find(key);
+        if (it == moves.end()) {
+            std::uniform_real_distribution<double> d(-amp, amp);
+            const double dx = d(rng), dy = d(rng);
+            it = moves.emplace(key, AcGeVector3d(dx, dy, 0)).first;
+        }
+        return p + it->second;
+    };
+    CArray<CGeBorder> out;
+    for (const CGeBorder& b : borders)
+        out.Add(CGeBorder(moved(b.GetBeginPt()), moved(b.GetEndPt()), b.GetBulge()));
+    return out;
+}
+
 // Snapping places a node from the points within the tolerance of each
-// other; which of them come out bit for bit equal is rounding. The faces
-// must not depend on it: each case turned by 32 angles gives the faces it
-// gives as drawn.
+// other; which copies of one point come out bit for bit equal is rounding.
+// The faces must not depend on it: each case, as drawn and with its
+// vertices moved by up to 0.3 (so that ends and edges come within the
+// tolerance in new ways), turned by 32 angles gives the faces it gives
+// unturned.
 TEST_P(PolygonizeSuite, SameFacesTurnedAnyWay)
 {
     const PlanCase& pc = GetParam();
-    CAreaAnalyseOpr drawn(pc.tol);
-    ASSERT_EQ(drawn.Build(pc.borders), 1);
-    CArray<CGeArea> want;
-    drawn.GetAreas(want);
-    for (int k = 1; k <= 32; ++k) {
-        const double angle = 0.19 * k;
-        CArray<CGeBorder> turned = pc.borders;
-        for (CGeBorder& b : turned)
-            b.TransformBy(AcGeMatrix3d::rotation(angle, AcGeVector3d(0, 0, 1), AcGePoint3d(0, 0, 0)));
-        CAreaAnalyseOpr opr(pc.tol);
-        ASSERT_EQ(opr.Build(turned), 1);
-        CArray<CGeArea> got;
-        opr.GetAreas(got);
+    std::mt19937 rng(11);
+    for (int variant = 0; variant < 3; ++variant) {
+        const CArray<CGeBorder> plan = variant == 0 ? pc.borders : Jittered(pc.borders, 0.3, rng);
+        CAreaAnalyseOpr unturned(pc.tol);
+        ASSERT_EQ(unturned.Build(plan), 1);
+        CArray<CGeArea> want;
+        unturned.GetAreas(want);
         std::string why;
-        EXPECT_TRUE(SameAreas(SortedAreas(got), SortedAreas(want), 1e-9, 1e-6, &why)) << "turned by " << angle << ": " << why;
-        EXPECT_TRUE(RingsWellFormed(got, 1e-9, &why)) << "turned by " << angle << ": " << why;
+        EXPECT_TRUE(RingsWellFormed(want, 1e-9, &why)) << "variant " << variant << ": " << why;
+        for (int k = 1; k <= 32; ++k) {
+            const double angle = 0.19 * k;
+            CArray<CGeBorder> turned = plan;
+            for (CGeBorder& b : turned)
+                b.TransformBy(AcGeMatrix3d::rotation(angle, AcGeVector3d(0, 0, 1), AcGePoint3d(0, 0, 0)));
+            CAreaAnalyseOpr opr(pc.tol);
+            ASSERT_EQ(opr.Build(turned), 1);
+            CArray<CGeArea> got;
+            opr.GetAreas(got);
+            EXPECT_TRUE(SameAreas(SortedAreas(got), SortedAreas(want), 1e-9, 1e-6, &why))
+                << "variant " << variant << " turned by " << angle << ": " << why;
+            EXPECT_TRUE(RingsWellFormed(got, 1e-9, &why)) << "variant " << variant << " turned by " << angle << ": " << why;
+        }
     }
 }
 
