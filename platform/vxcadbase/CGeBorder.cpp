@@ -324,6 +324,19 @@ int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, doub
     double tA[2], tB[2];
     AcGePoint2d cross[2];
     const int n = vxgeo::IntersectCarriers(a, b, tA, tB, cross);
+    // Curves meeting end to end exactly cross at that end: of the carrier
+    // crossings the one nearest a shared end is that end. (Where they meet
+    // at a small angle the computed crossing is off by the rounding over
+    // the angle, and would come back as a second point beside the joint.)
+    for (const AcGePoint2d& e : {a.p0, a.p1})
+        if (same(e, b.p0) || same(e, b.p1)) {
+            int nearest = -1;
+            for (int i = 0; i < n; ++i)
+                if (nearest < 0 || cross[i].distanceTo(e) < cross[nearest].distanceTo(e))
+                    nearest = i;
+            if (nearest >= 0)
+                cross[nearest] = e;
+        }
     for (int i = 0; i < n; ++i)
         if (within(a, cross[i]) && within(b, cross[i]))
             add(cross[i]);
