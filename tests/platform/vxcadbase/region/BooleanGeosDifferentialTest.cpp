@@ -349,7 +349,9 @@ double LensArea(double r1, double r2, double d)
 }
 
 // A boolean case: two outlines, the exact areas of A, B and A ∩ B, and the
-// ring counts of A ∩ B, A ∪ B, A − B and B − A.
+// ring counts of A ∩ B, A ∪ B, A − B and B − A. A count −n means n rings,
+// or n + 1 where the two outlines touch: a circle dipping into a side by
+// less than the tolerance may meet it at two crossings or at one touch.
 struct ArcBoolCase {
     ArcRing a, b;
     double areaA, areaB, inter;
@@ -362,6 +364,8 @@ struct ArcBoolKind {
     const char* name;
     std::function<ArcBoolCase(const Placing&, const Draw&)> make;
 };
+
+constexpr double kExactTolMm = GePrecision::kExactTol;
 
 const ArcBoolKind kArcBoolKinds[] = {
     {"rectangle over the round end of a half stadium",
@@ -430,6 +434,50 @@ const ArcBoolKind kArcBoolKinds[] = {
          return ArcBoolCase{DiscRing(at, 0, 0, r1, u(0, 628) / 100), DiscRing(at, r1 + r2, 0, r2, u(0, 628) / 100),
                             M_PI * r1 * r1, M_PI * r2 * r2, 0, 0, 2, 1, 1};
      }},
+    // A round column a hair from a wall face, and two round columns a hair
+    // apart: into or off by 2 to 5 tolerances, the sliver between them is a
+    // ring of its own (its mean width, two thirds of its height, is above
+    // the tolerance); under a tolerance off, the two touch; under a
+    // tolerance into, the lens is thinner than the tolerance and no ring,
+    // and the circle crosses the side twice or touches it.
+    {"disc 2 to 5 tolerances into a rectangle's side",
+     [](const Placing& at, const Draw& u) {
+         const double r = u(300, 2000), w = u(1000, 3000), h = u(500, 3000), e = u(20, 50) / 10 * kExactTolMm;
+         return ArcBoolCase{DiscRing(at, 0, r - e, r, u(0, 628) / 100), RectRing(at, -w / 2, -h, w / 2, 0),
+                            M_PI * r * r, w * h, SegmentArea(r, r - e), 1, 1, 1, 1};
+     }},
+    {"disc 2 to 5 tolerances off a rectangle's side",
+     [](const Placing& at, const Draw& u) {
+         const double r = u(300, 2000), w = u(1000, 3000), h = u(500, 3000), e = u(20, 50) / 10 * kExactTolMm;
+         return ArcBoolCase{DiscRing(at, 0, r + e, r, u(0, 628) / 100), RectRing(at, -w / 2, -h, w / 2, 0),
+                            M_PI * r * r, w * h, 0, 0, 2, 1, 1};
+     }},
+    {"disc under a tolerance off a rectangle's side (touching)",
+     [](const Placing& at, const Draw& u) {
+         const double r = u(300, 2000), w = u(1000, 3000), h = u(500, 3000), e = u(2, 8) / 10 * kExactTolMm;
+         return ArcBoolCase{DiscRing(at, 0, r + e, r, u(0, 628) / 100), RectRing(at, -w / 2, -h, w / 2, 0),
+                            M_PI * r * r, w * h, 0, 0, 2, 1, 1};
+     }},
+    {"disc under a tolerance into a rectangle's side",
+     [](const Placing& at, const Draw& u) {
+         const double r = u(300, 2000), w = u(1000, 3000), h = u(500, 3000), e = u(2, 8) / 10 * kExactTolMm;
+         return ArcBoolCase{DiscRing(at, 0, r - e, r, u(0, 628) / 100), RectRing(at, -w / 2, -h, w / 2, 0),
+                            M_PI * r * r, w * h, SegmentArea(r, r - e), 0, -1, 1, 1};
+     }},
+    {"two discs overlapping by 2 to 5 tolerances",
+     [](const Placing& at, const Draw& u) {
+         const double r1 = u(300, 1500), r2 = u(300, 1500), e = u(20, 50) / 10 * kExactTolMm;
+         return ArcBoolCase{DiscRing(at, 0, 0, r1, u(0, 628) / 100),
+                            DiscRing(at, r1 + r2 - e, 0, r2, u(0, 628) / 100), M_PI * r1 * r1, M_PI * r2 * r2,
+                            LensArea(r1, r2, r1 + r2 - e), 1, 1, 1, 1};
+     }},
+    {"two discs 2 to 5 tolerances apart",
+     [](const Placing& at, const Draw& u) {
+         const double r1 = u(300, 1500), r2 = u(300, 1500), e = u(20, 50) / 10 * kExactTolMm;
+         return ArcBoolCase{DiscRing(at, 0, 0, r1, u(0, 628) / 100),
+                            DiscRing(at, r1 + r2 + e, 0, r2, u(0, 628) / 100), M_PI * r1 * r1, M_PI * r2 * r2, 0,
+                            0, 2, 1, 1};
+     }},
     // A round column in a square one: four corner pieces, each closed at
     // two cusps where the circle touches the sides.
     {"square with its inscribed disc (four tangencies)",
@@ -485,7 +533,11 @@ TEST_P(ArcBooleanExact, AreasAndRingsAsTheFormulas)
         got[k] = NetArea(rings);
         const double bound = tol * (a.GetLength() + b.GetLength() + Length(rings));
         EXPECT_NEAR(runs[k].expected, got[k], bound);
-        EXPECT_EQ(runs[k].rings, static_cast<int>(rings.GetSize()));
+        if (runs[k].rings >= 0) {
+            EXPECT_EQ(runs[k].rings, static_cast<int>(rings.GetSize()));
+        } else { // one ring, or two touching where a dip under the tolerance is taken as a touch
+            EXPECT_TRUE(rings.GetSize() == -runs[k].rings || rings.GetSize() == 1 - runs[k].rings) << rings.GetSize();
+        }
         for (const CGeArea& r : rings)
             EXPECT_TRUE(r.CheckLegal(tol));
     }
