@@ -69,6 +69,9 @@ struct GeCurve {
 // count 0, 1 or 2, with the parameter on each and the point. Parallel lines
 // and concentric circles give 0; tangency gives 1.
 int IntersectCarriers(const GeCurve& a, const GeCurve& b, double tA[2], double tB[2], AcGePoint2d pts[2]);
+// The same for two lines whose chord lengths the caller knows already.
+int IntersectLines(const GeCurve& a, const GeCurve& b, double lenA, double lenB, double tA[2], double tB[2],
+                   AcGePoint2d pts[2]);
 
 // Angle normalised into [0, 2pi).
 double NormAngle(double a);

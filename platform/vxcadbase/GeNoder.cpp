@@ -222,7 +222,7 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, double same, std::v
     // Renumber by position.
     std::vector<int> byPos(pos.size());
     std::iota(byPos.begin(), byPos.end(), 0);
-    std::sort(byPos.begin(), byPos.end(), [&](int a, int b) {
+    auto byPosition = [&](int a, int b) {
         const AcGePoint2d& p = pos[static_cast<size_t>(a)];
         const AcGePoint2d& q = pos[static_cast<size_t>(b)];
         if (LexLess(p, q))
@@ -230,7 +230,10 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, double same, std::v
         if (LexLess(q, p))
             return false;
         return a < b;
-    });
+    };
+    // Nodes mostly lie where their smallest point does: often in order already.
+    if (!std::is_sorted(byPos.begin(), byPos.end(), byPosition))
+        std::sort(byPos.begin(), byPos.end(), byPosition);
     std::vector<int> newId(pos.size());
     nodes.resize(pos.size());
     for (size_t i = 0; i < byPos.size(); ++i) {
@@ -265,6 +268,25 @@ bool AlongCarrier(const GeCurve& c, const GeCurve& other, double otherLen, doubl
 bool OutsideBox(const GeBox& b, const AcGePoint2d& p, double reach)
 {
     return p.x < b.minX - reach || p.x > b.maxX + reach || p.y < b.minY - reach || p.y > b.maxY + reach;
+}
+
+// The foot f of p on the bounded curve c (of box b), with its parameter t,
+// when it lies strictly inside the curve; false when it is an end or p lies
+// beyond reach of the box (then no foot lies within the tolerance).
+bool FootInside(const GeCurve& c, const GeBox& b, const AcGePoint2d& p, double reach, double& t, AcGePoint2d& f)
+{
+    if (OutsideBox(b, p, reach))
+        return false;
+    if (!c.arc) {
+        // The parameter on the line, unclamped: a clamped one is an end.
+        t = c.ParamOf(p);
+        if (!(t > 0.0 && t < 1.0))
+            return false;
+        f = c.PointAt(t);
+        return true;
+    }
+    f = c.ClosestPoint(p, false, &t);
+    return t > 0.0 && t < 1.0;
 }
 
 // The piece of c between parameters t0 and t1, its ends put on a and b.
@@ -321,7 +343,7 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
         if (opt.crossings && !AlongCarrier(a, b, Lb, tol) && !AlongCarrier(b, a, La, tol)) {
             double tA[2], tB[2];
             AcGePoint2d pts[2];
-            const int k = IntersectCarriers(a, b, tA, tB, pts);
+            const int k = !a.arc && !b.arc ? IntersectLines(a, b, La, Lb, tA, tB, pts) : IntersectCarriers(a, b, tA, tB, pts);
             const double ea = tol / La, eb = tol / Lb;
             for (int m = 0; m < k; ++m) {
                 double ta = a.ExtParam(tA[m]), tb = b.ExtParam(tB[m]);
@@ -350,11 +372,9 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
         // Ends lying on (or near) the other curve. A foot at the other's
         // own end is that end, already an event.
         auto foot = [&](const AcGePoint2d& e, const GeCurve& c, const GeBox& cBox, int curve, double L) {
-            if (OutsideBox(cBox, e, reach))
-                return;
             double t = 0;
-            const AcGePoint2d f = c.ClosestPoint(e, false, &t);
-            if (t > 0.0 && t < 1.0 && f.distanceTo(e) <= tol)
+            AcGePoint2d f;
+            if (FootInside(c, cBox, e, reach, t, f) && f.distanceTo(e) <= tol)
                 ev.push_back({curve, t, f, interior(t, L) ? 2 : 0});
         };
         const GeBox& boxA = box[static_cast<size_t>(i)];
@@ -455,23 +475,40 @@ void GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
 {
     const double tol = opt.tol;
     // Edges grouped by their pair of nodes; within a group in input order.
-    std::vector<int> byPair;
-    byPair.reserve(edges.size());
-    for (size_t i = 0; i < edges.size(); ++i)
-        if (edges[i].from != edges[i].to)
-            byPair.push_back(static_cast<int>(i));
     auto pairKey = [&](int i) {
         const GeNodedEdge& e = edges[static_cast<size_t>(i)];
         return std::make_pair(std::min(e.from, e.to), std::max(e.from, e.to));
     };
-    std::sort(byPair.begin(), byPair.end(), [&](int a, int b) {
+    auto before = [&](int a, int b) {
         const auto ka = pairKey(a), kb = pairKey(b);
         if (ka != kb)
             return ka < kb;
         if (edges[static_cast<size_t>(a)].source != edges[static_cast<size_t>(b)].source)
             return edges[static_cast<size_t>(a)].source < edges[static_cast<size_t>(b)].source;
         return a < b;
-    });
+    };
+    // Bucketed by the lower node (a node has few edges), then each bucket
+    // sorted: the order of one sort over all, at linear cost.
+    int nodeCount = 0;
+    for (const GeNodedEdge& e : edges)
+        nodeCount = std::max({nodeCount, e.from + 1, e.to + 1});
+    std::vector<int> first(static_cast<size_t>(nodeCount) + 1, 0);
+    for (const GeNodedEdge& e : edges)
+        if (e.from != e.to)
+            ++first[static_cast<size_t>(std::min(e.from, e.to)) + 1];
+    for (size_t v = 0; v < static_cast<size_t>(nodeCount); ++v)
+        first[v + 1] += first[v];
+    std::vector<int> byPair(static_cast<size_t>(first.back()));
+    {
+        std::vector<int> fill(first.begin(), first.end() - 1);
+        for (size_t i = 0; i < edges.size(); ++i)
+            if (edges[i].from != edges[i].to)
+                byPair[static_cast<size_t>(fill[static_cast<size_t>(std::min(edges[i].from, edges[i].to))]++)] =
+                    static_cast<int>(i);
+    }
+    for (size_t v = 0; v < static_cast<size_t>(nodeCount); ++v)
+        if (first[v + 1] - first[v] > 1)
+            std::sort(byPair.begin() + first[v], byPair.begin() + first[v + 1], before);
     std::vector<char> drop(edges.size(), 0);
     for (size_t i = 0; i < edges.size(); ++i)
         if (edges[i].from == edges[i].to)
@@ -527,8 +564,11 @@ void GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
     }
     size_t w = 0;
     for (size_t i = 0; i < edges.size(); ++i)
-        if (!drop[i])
-            edges[w++] = edges[i];
+        if (!drop[i]) {
+            if (w != i)
+                edges[w] = edges[i];
+            ++w;
+        }
     edges.resize(w);
 }
 
