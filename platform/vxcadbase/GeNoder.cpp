@@ -55,6 +55,52 @@ std::int64_t CellIndex(double v, double cell)
     return static_cast<std::int64_t>(std::clamp(std::floor(v / cell), -4e18, 4e18));
 }
 
+// Calls near(i, j, d) for every pair of points within tol of each other (j
+// before i), the points sorted by x then y: for point i every earlier point
+// j with x >= x_i - tol whose y cell (cells tol high) is i's or next to it.
+// The points of one y cell form a row, in x order; each row keeps where its
+// window begins and how many of its points were passed.
+template <class Near>
+void ForEachNearPair(const std::vector<AcGePoint2d>& upt, double tol, Near near)
+{
+    const size_t u = upt.size();
+    std::vector<std::pair<std::int64_t, int>> byRow(u);
+    for (size_t i = 0; i < u; ++i)
+        byRow[i] = {CellIndex(upt[i].y, tol), static_cast<int>(i)};
+    std::sort(byRow.begin(), byRow.end());
+    std::vector<std::int64_t> rowCell;
+    std::vector<int> rowFirst, rowOf(u);
+    for (size_t k = 0; k < u; ++k) {
+        if (rowCell.empty() || rowCell.back() != byRow[k].first) {
+            rowCell.push_back(byRow[k].first);
+            rowFirst.push_back(static_cast<int>(k));
+        }
+        rowOf[static_cast<size_t>(byRow[k].second)] = static_cast<int>(rowCell.size()) - 1;
+    }
+    const int rows = static_cast<int>(rowCell.size());
+    rowFirst.push_back(static_cast<int>(u));
+    std::vector<int> lo(rowFirst.begin(), rowFirst.end() - 1), passed(rowFirst.begin(), rowFirst.end() - 1);
+    for (size_t i = 0; i < u; ++i) {
+        const int r = rowOf[i];
+        const double xMin = upt[i].x - tol;
+        for (int rr = r - 1; rr <= r + 1; ++rr) {
+            if (rr < 0 || rr >= rows || (rr != r && std::llabs(rowCell[static_cast<size_t>(rr)] - rowCell[static_cast<size_t>(r)]) != 1))
+                continue;
+            int& w = lo[static_cast<size_t>(rr)];
+            const int end = passed[static_cast<size_t>(rr)];
+            while (w < end && upt[static_cast<size_t>(byRow[static_cast<size_t>(w)].second)].x < xMin)
+                ++w;
+            for (int k = w; k < end; ++k) {
+                const int j = byRow[static_cast<size_t>(k)].second;
+                const double d = std::hypot(upt[static_cast<size_t>(j)].x - upt[i].x, upt[static_cast<size_t>(j)].y - upt[i].y);
+                if (d <= tol)
+                    near(static_cast<int>(i), j, d);
+            }
+        }
+        ++passed[static_cast<size_t>(r)];
+    }
+}
+
 // Clusters the event points within tol of each other (transitively) and
 // places one node per cluster. Node ids follow the nodes' positions (x, then
 // y), so they do not depend on the order of the input.
@@ -129,51 +175,13 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, double same, std::v
     for (size_t k = 0; k < m; ++k)
         uniqOfEvent[k] = sortedOfFirst[static_cast<size_t>(uniqOfEvent[k])];
 
-    // Neighbours within tol: points sorted by x; for point i every earlier
-    // point j with x >= x_i - tol whose y cell (cells tol high) is i's or next
-    // to it. The points of one y cell form a row, in x order; each row keeps
-    // where its window begins and how many of its points were passed.
     UnionFind uf(u);
     UnionFind site(u); // points within same of each other
-    {
-        std::vector<std::pair<std::int64_t, int>> byRow(u);
-        for (size_t i = 0; i < u; ++i)
-            byRow[i] = {CellIndex(upt[i].y, tol), static_cast<int>(i)};
-        std::sort(byRow.begin(), byRow.end());
-        std::vector<std::int64_t> rowCell;
-        std::vector<int> rowFirst, rowOf(u);
-        for (size_t k = 0; k < u; ++k) {
-            if (rowCell.empty() || rowCell.back() != byRow[k].first) {
-                rowCell.push_back(byRow[k].first);
-                rowFirst.push_back(static_cast<int>(k));
-            }
-            rowOf[static_cast<size_t>(byRow[k].second)] = static_cast<int>(rowCell.size()) - 1;
-        }
-        const int rows = static_cast<int>(rowCell.size());
-        rowFirst.push_back(static_cast<int>(u));
-        std::vector<int> lo(rowFirst.begin(), rowFirst.end() - 1), passed(rowFirst.begin(), rowFirst.end() - 1);
-        for (size_t i = 0; i < u; ++i) {
-            const int r = rowOf[i];
-            const double xMin = upt[i].x - tol;
-            for (int rr = r - 1; rr <= r + 1; ++rr) {
-                if (rr < 0 || rr >= rows || (rr != r && std::llabs(rowCell[static_cast<size_t>(rr)] - rowCell[static_cast<size_t>(r)]) != 1))
-                    continue;
-                int& w = lo[static_cast<size_t>(rr)];
-                const int end = passed[static_cast<size_t>(rr)];
-                while (w < end && upt[static_cast<size_t>(byRow[static_cast<size_t>(w)].second)].x < xMin)
-                    ++w;
-                for (int k = w; k < end; ++k) {
-                    const int j = byRow[static_cast<size_t>(k)].second;
-                    const double d = std::hypot(upt[static_cast<size_t>(j)].x - upt[i].x, upt[static_cast<size_t>(j)].y - upt[i].y);
-                    if (d <= tol)
-                        uf.Unite(static_cast<int>(i), j);
-                    if (d <= same)
-                        site.Unite(static_cast<int>(i), j);
-                }
-            }
-            ++passed[static_cast<size_t>(r)];
-        }
-    }
+    ForEachNearPair(upt, tol, [&](int i, int j, double d) {
+        uf.Unite(i, j);
+        if (d <= same)
+            site.Unite(i, j);
+    });
 
     // Clusters in order of their smallest point.
     std::vector<int> clusterOfUniq(u, -1);
@@ -307,8 +315,37 @@ GeNoder::GeNoder(const Options& opt) : m_opt(opt)
         m_opt.maxPasses = 1;
 }
 
-bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector<GeNodedEdge>& out,
-                   std::vector<AcGePoint2d>& nodes, std::vector<int>* beginNode, std::vector<int>* endNode)
+bool GeNoder::KeepsItsNodes(const Options& opt, const std::vector<Piece>& in, const std::vector<AcGePoint2d>& nodes,
+                            size_t eventCount)
+{
+    // Only the ends were events, each piece joins two distinct nodes lying
+    // exactly at its ends, every node is some piece's end, and the nodes
+    // lie in position order, none within the tolerance of another: then
+    // every cluster is one node, placed where it is, numbered as it is.
+    if (eventCount != 2 * in.size())
+        return false;
+    std::vector<char> used(nodes.size(), 0);
+    auto at = [](const AcGePoint2d& p, const AcGePoint2d& q) { return p.x == q.x && p.y == q.y; };
+    for (const Piece& p : in) {
+        if (p.from < 0 || p.to < 0 || p.from == p.to || static_cast<size_t>(p.from) >= nodes.size() ||
+            static_cast<size_t>(p.to) >= nodes.size())
+            return false;
+        if (!at(p.curve.p0, nodes[static_cast<size_t>(p.from)]) || !at(p.curve.p1, nodes[static_cast<size_t>(p.to)]))
+            return false;
+        used[static_cast<size_t>(p.from)] = used[static_cast<size_t>(p.to)] = 1;
+    }
+    if (std::find(used.begin(), used.end(), 0) != used.end())
+        return false;
+    if (!std::is_sorted(nodes.begin(), nodes.end(), LexLess))
+        return false;
+    bool near = false;
+    ForEachNearPair(nodes, opt.tol, [&](int, int, double) { near = true; });
+    return !near;
+}
+
+bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::vector<AcGePoint2d>* prevNodes,
+                   std::vector<GeNodedEdge>& out, std::vector<AcGePoint2d>& nodes, std::vector<int>* beginNode,
+                   std::vector<int>* endNode)
 {
     const double tol = opt.tol;
     const size_t n = in.size();
@@ -386,7 +423,19 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, std::vector
     }
 
     std::vector<int> nodeOf;
-    ClusterEvents(ev, tol, std::min(tol, std::max(GePrecision::kMinTol, GePrecision::kRelCoord * scale)), nodeOf, nodes);
+    if (prevNodes && KeepsItsNodes(opt, in, *prevNodes, ev.size())) {
+        // Nothing new met: the nodes stay as they were, each piece between
+        // its own two (the clustering would give just that).
+        nodes = *prevNodes;
+        nodeOf.resize(2 * n);
+        for (size_t i = 0; i < n; ++i) {
+            nodeOf[2 * i] = in[i].from;
+            nodeOf[2 * i + 1] = in[i].to;
+        }
+    } else {
+        ClusterEvents(ev, tol, std::min(tol, std::max(GePrecision::kMinTol, GePrecision::kRelCoord * scale)), nodeOf,
+                      nodes);
+    }
     if (beginNode && endNode) {
         beginNode->resize(n);
         endNode->resize(n);
@@ -616,10 +665,10 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
     std::vector<Piece> pieces;
     pieces.reserve(curves.size());
     for (int i : order)
-        pieces.push_back({curves[static_cast<size_t>(i)], i, 0.0, 1.0});
+        pieces.push_back({curves[static_cast<size_t>(i)], i, 0.0, 1.0, -1, -1});
 
     std::vector<int> beginOfPiece, endOfPiece;
-    Pass(opt, pieces, m_edges, m_nodes, &beginOfPiece, &endOfPiece);
+    Pass(opt, pieces, nullptr, m_edges, m_nodes, &beginOfPiece, &endOfPiece);
     m_beginNode.assign(curves.size(), -1);
     m_endNode.assign(curves.size(), -1);
     for (size_t k = 0; k < pieces.size(); ++k) {
@@ -636,12 +685,12 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
     while (m_passes < opt.maxPasses && !m_edges.empty()) {
         pieces.clear();
         for (const GeNodedEdge& e : m_edges)
-            pieces.push_back({e.curve, e.source, e.t0, e.t1});
+            pieces.push_back({e.curve, e.source, e.t0, e.t1, e.from, e.to});
         const size_t edgesBefore = m_edges.size();
         const size_t nodesBefore = m_nodes.size();
         std::vector<GeNodedEdge> next;
         std::vector<AcGePoint2d> nodes;
-        Pass(opt, pieces, next, nodes, nullptr, nullptr);
+        Pass(opt, pieces, &m_nodes, next, nodes, nullptr, nullptr);
         ++m_passes;
         if (opt.dedupe)
             Dedupe(opt, next);

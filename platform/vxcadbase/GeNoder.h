@@ -77,12 +77,19 @@ private:
         GeCurve curve;
         int source;
         double t0, t1;
+        int from, to; // its nodes in the previous pass (-1 in the first)
     };
     // One pass over pieces with the options of the call: returns the new
     // pieces with their node ids and the node positions; true when
-    // something was split or merged.
-    static bool Pass(const Options& opt, const std::vector<Piece>& in, std::vector<GeNodedEdge>& out,
-                     std::vector<AcGePoint2d>& nodes, std::vector<int>* beginNode, std::vector<int>* endNode);
+    // something was split or merged. prevNodes: the nodes the pieces came
+    // from (null in the first pass).
+    static bool Pass(const Options& opt, const std::vector<Piece>& in, const std::vector<AcGePoint2d>* prevNodes,
+                     std::vector<GeNodedEdge>& out, std::vector<AcGePoint2d>& nodes, std::vector<int>* beginNode,
+                     std::vector<int>* endNode);
+    // After a pass in which only the pieces' ends were events: the
+    // clustering would keep the previous nodes exactly as they are.
+    static bool KeepsItsNodes(const Options& opt, const std::vector<Piece>& in, const std::vector<AcGePoint2d>& nodes,
+                              size_t eventCount);
     static void Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges);
 
     Options m_opt; // as given (tolerance and passes clamped); never changed by a call
