@@ -295,6 +295,7 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
         return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
     };
     std::vector<int> later;
+    pairs.reserve(2 * n);
     for (size_t i = 0; i < n; ++i) {
         const Region& a = m_regions[i];
         later.clear();

@@ -53,6 +53,8 @@ public:
         return AddRegion(key, minX, minY, maxX, maxY);
     }
 
+    // Room for n regions in all, so that adding them does not reallocate.
+    void Reserve(int n) { m_regions.reserve(n > 0 ? static_cast<size_t>(n) : 0); }
     int GetCount() const { return static_cast<int>(m_regions.size()); }
     void Clear();
 

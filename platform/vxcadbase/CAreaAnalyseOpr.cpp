@@ -33,6 +33,12 @@ void JoinPieces(std::vector<RingPiece>& ring)
     const size_t n = ring.size();
     if (n < 3)
         return;
+    // Nothing to join unless two neighbours lie on one input border.
+    bool neighbours = false;
+    for (size_t i = 0; i < n && !neighbours; ++i)
+        neighbours = ring[i].source == ring[(i + 1) % n].source;
+    if (!neighbours)
+        return;
     // Start at a change of source, so that no run wraps around.
     size_t start = n;
     for (size_t i = 0; i < n; ++i)

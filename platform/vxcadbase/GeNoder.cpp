@@ -352,6 +352,7 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
     std::vector<double> len(n);
     std::vector<GeBox> box(n);
     CBoundIntersect boxes;
+    boxes.Reserve(static_cast<int>(n));
     std::vector<Event> ev;
     ev.reserve(n * 6);
     double scale = 0.0;
