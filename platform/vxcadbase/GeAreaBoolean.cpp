@@ -47,15 +47,6 @@ struct ArrangementEdge {
     int windRight[2] = {0, 0};   // and right of it
 };
 
-// Two pieces between the same two nodes: one straight piece joins two
-// nodes in one way only; otherwise each lies on the other within tol.
-bool SameCurve(const GeCurve& a, const GeCurve& b, double tol)
-{
-    if (!a.arc && !b.arc)
-        return true;
-    return b.Distance(a.PointAt(0.5)) <= tol && a.Distance(b.PointAt(0.5)) <= tol;
-}
-
 // ringOf[k]: the ring noded piece k comes from.
 std::vector<ArrangementEdge> BuildArrangement(const std::vector<GeNodedEdge>& pieces, const std::vector<int>& ringOf,
                                               double tol)
@@ -90,7 +81,7 @@ std::vector<ArrangementEdge> BuildArrangement(const std::vector<GeNodedEdge>& pi
             for (size_t q = p + 1; q < ge; ++q) {
                 const int m = order[q];
                 if (groupOf[static_cast<size_t>(m)] < 0 &&
-                    SameCurve(pieces[static_cast<size_t>(k)].curve, pieces[static_cast<size_t>(m)].curve, tol))
+                    SameNodedCurve(pieces[static_cast<size_t>(k)].curve, pieces[static_cast<size_t>(m)].curve, tol))
                     groupOf[static_cast<size_t>(m)] = static_cast<int>(reps.size());
             }
             reps.push_back(k);

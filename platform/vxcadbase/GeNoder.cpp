@@ -307,6 +307,13 @@ GeCurve PieceBetween(const GeCurve& c, double t0, double t1, const AcGePoint2d& 
 
 } // namespace
 
+bool SameNodedCurve(const GeCurve& a, const GeCurve& b, double tol)
+{
+    if (!a.arc && !b.arc)
+        return true;
+    return b.Distance(a.PointAt(0.5)) <= tol && a.Distance(b.PointAt(0.5)) <= tol;
+}
+
 GeNoder::GeNoder(const Options& opt) : m_opt(opt)
 {
     if (!(m_opt.tol >= GePrecision::kMinTol))
@@ -563,11 +570,7 @@ void GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
     for (size_t i = 0; i < edges.size(); ++i)
         if (edges[i].from == edges[i].to)
             drop[i] = 1;
-    auto same = [tol](const GeNodedEdge& a, const GeNodedEdge& b) {
-        if (!a.curve.arc && !b.curve.arc)
-            return true;
-        return b.curve.Distance(a.curve.PointAt(0.5)) <= tol && a.curve.Distance(b.curve.PointAt(0.5)) <= tol;
-    };
+    auto same = [tol](const GeNodedEdge& a, const GeNodedEdge& b) { return SameNodedCurve(a.curve, b.curve, tol); };
     // Bulge seen from the lower node to the higher one: the same for an
     // edge whatever its direction.
     auto canonicalBulge = [](const GeNodedEdge& e) { return e.from < e.to ? e.curve.bulge : -e.curve.bulge; };

@@ -43,6 +43,11 @@ struct GeNodedEdge {
     double t1 = 1.0;
 };
 
+// Two noded pieces between the same two nodes are one edge: a straight
+// piece joins two nodes in one way only; otherwise each passes within tol
+// of the other's middle.
+bool SameNodedCurve(const GeCurve& a, const GeCurve& b, double tol);
+
 class GeNoder {
 public:
     struct Options {

@@ -12,6 +12,7 @@
 // [TOL t] / INTERSECTION n area / UNION n area / A-B n area / B-A n area /
 // END; '#' starts a comment.
 #include "BooleanGeosCheck.h"
+#include "RegionPlanFile.h"
 
 #include "vxcadbase/GePrecision.h"
 
@@ -115,13 +116,8 @@ std::vector<OverlayCase> ReadFile(const std::string& path)
 
 std::vector<OverlayCase> AllCases()
 {
-    std::vector<std::string> files;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(VX_TEST_DATA_DIR) + "/geometry/overlay"))
-        if (e.path().extension() == ".overlay")
-            files.push_back(e.path().string());
-    std::sort(files.begin(), files.end());
     std::vector<OverlayCase> all;
-    for (const std::string& f : files) {
+    for (const std::string& f : regiontest::FilesOfFolder(std::string(VX_TEST_DATA_DIR) + "/geometry/overlay", ".overlay")) {
         const auto cs = ReadFile(f);
         all.insert(all.end(), cs.begin(), cs.end());
     }

@@ -113,15 +113,20 @@ std::vector<PlanCase> ReadPlanFile(const std::string& path)
     return cases;
 }
 
-std::vector<PlanCase> ReadPlanFolder(const std::string& folder)
+std::vector<std::string> FilesOfFolder(const std::string& folder, const std::string& extension)
 {
     std::vector<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(folder))
-        if (e.path().extension() == ".plan")
+        if (e.path().extension() == extension)
             files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<PlanCase> ReadPlanFolder(const std::string& folder)
+{
     std::vector<PlanCase> all;
-    for (const auto& f : files) {
+    for (const auto& f : FilesOfFolder(folder, ".plan")) {
         auto cs = ReadPlanFile(f);
         all.insert(all.end(), cs.begin(), cs.end());
     }

@@ -54,6 +54,9 @@ std::vector<PlanCase> ReadPlanFile(const std::string& path);
 // All cases of every *.plan file under the folder, files in name order.
 std::vector<PlanCase> ReadPlanFolder(const std::string& folder);
 
+// The files of folder with the extension (".plan"), sorted by name.
+std::vector<std::string> FilesOfFolder(const std::string& folder, const std::string& extension);
+
 // Areas of the rings, sorted ascending.
 std::vector<double> SortedAreas(const CArray<CGeArea>& areas);
 // Two sorted area lists agree within rel (relative to the larger value)
