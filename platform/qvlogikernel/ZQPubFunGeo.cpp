@@ -23,6 +23,7 @@
 // What a touch query compares: an entity's or a polyline's outline
 // borders, with the region they enclose when they close one.
 struct ZQPubFun::ObjBody {
+    bool complete = true; // false: only ok and box are set (CObjBodies::GetBox)
     bool ok = false;
     bool hasArea = false;
     CGeArea area;               // the region, when the borders close one
@@ -113,6 +114,55 @@ void FillBodyOfEntity(const AcDbObjectId& id, Body& body)
     else
         CGeLineOpr::Instance()->CreateBorder(id, body.borders);
     FinishBody(body);
+}
+
+// The box of a wall's body without building its outline, when the wall
+// lies between two straight sides: its outline (ReadActualBound) is then
+// the band of four vertices through the sides' ends (BandOutline), and
+// when it passes the closed-body test and none of its four edges is null,
+// its box is the box of those vertices, exactly as FinishBody finds it.
+// False (nothing set) for any other entity or wall.
+bool QuickWallBox(const AcDbObjectId& id, AcDbExtents& box)
+{
+    CGeBorder l, r;
+    {
+        TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
+        if (!ent.IsOpen())
+            return false;
+        const auto* wall = CVxAcTrimableEnt::cast(&*ent);
+        if (!wall || !wall->GetActualSides(l, r))
+            return false;
+    }
+    if (l.GetBulge() != 0.0 || r.GetBulge() != 0.0)
+        return false;
+    // The outline's vertices: the right side, then the left one backwards.
+    const AcGePoint2d v[4] = {{r.GetBeginPt().x, r.GetBeginPt().y}, {r.GetEndPt().x, r.GetEndPt().y},
+                              {l.GetEndPt().x, l.GetEndPt().y}, {l.GetBeginPt().x, l.GetBeginPt().y}};
+    for (const AcGePoint2d& p : v)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return false;
+    // IsClosedBody's test on those vertices (AcDbPolyline::signedArea).
+    double a = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const AcGePoint2d& p = v[i];
+        const AcGePoint2d& q = v[(i + 1) % 4];
+        a += p.x * q.y - q.x * p.y;
+    }
+    a /= 2.0;
+    if (!(std::fabs(a) > GePrecision::kMinTol))
+        return false;
+    // AreaOfOutline keeps all four borders.
+    for (int i = 0; i < 4; ++i) {
+        const AcGePoint2d& p = v[i];
+        const AcGePoint2d& q = v[(i + 1) % 4];
+        if (CGeBorder(AcGePoint3d(p.x, p.y, 0.0), AcGePoint3d(q.x, q.y, 0.0), 0.0).IsNull())
+            return false;
+    }
+    AcDbExtents e;
+    for (const AcGePoint2d& p : v)
+        e.addPoint(AcGePoint3d(p.x, p.y, 0.0));
+    box = e;
+    return true;
 }
 
 Body BodyOfEntity(const AcDbObjectId& id)
@@ -237,8 +287,28 @@ const ObjBody& CObjBodies::Get(const AcDbObjectId& id)
         auto body = std::make_unique<ObjBody>();
         FillBodyOfEntity(id, *body);
         it = m_bodies.emplace(id, std::move(body)).first;
+    } else if (!it->second->complete) {
+        *it->second = ObjBody();
+        FillBodyOfEntity(id, *it->second);
     }
     return *it->second;
+}
+
+const ObjBody& CObjBodies::GetBox(const AcDbObjectId& id)
+{
+    auto it = m_bodies.find(id);
+    if (it != m_bodies.end())
+        return *it->second;
+    auto body = std::make_unique<ObjBody>();
+    AcDbExtents box;
+    if (QuickWallBox(id, box)) {
+        body->complete = false;
+        body->ok = true;
+        body->box = box;
+    } else {
+        FillBodyOfEntity(id, *body);
+    }
+    return *m_bodies.emplace(id, std::move(body)).first->second;
 }
 
 // ---- the touch index ------------------------------------------------------------
@@ -287,7 +357,7 @@ CObjTouchIndex::CObjTouchIndex(const AcDbObjectIdArray& candidates, CObjBodies& 
     im.bodyAt.assign(n, nullptr);
     for (size_t j = 0; j < n; ++j)
         if (im.first[j] == static_cast<int>(j))
-            im.bodyAt[j] = &bodies.Get(candidates[static_cast<int>(j)]);
+            im.bodyAt[j] = &bodies.GetBox(candidates[static_cast<int>(j)]);
 }
 
 CObjTouchIndex::~CObjTouchIndex() = default;
@@ -341,8 +411,8 @@ bool CObjTouchIndex::Meet(const AcDbObjectId& container, int pos, double tol)
     const Impl& im = *m_impl;
     if (pos < 0 || pos >= im.ids.length())
         return false;
-    const Body* cand = im.bodyAt[static_cast<size_t>(im.first[static_cast<size_t>(pos)])];
-    return ::Meet(im.bodies->Get(container), *cand, std::max(tol, kTouchTol));
+    const Body& cand = im.bodies->Get(im.ids[im.first[static_cast<size_t>(pos)]]);
+    return ::Meet(im.bodies->Get(container), cand, std::max(tol, kTouchTol));
 }
 
 int GetObjIn(const AcDbObjectIdArray& containers, CObjTouchIndex& candidates, ObjInTable& table, double tol)

@@ -72,6 +72,10 @@ public:
     CObjBodies& operator=(const CObjBodies&) = delete;
 
     const ObjBody& Get(const AcDbObjectId& id);
+    // The same body where only its box and whether it has one are asked
+    // for: a straight wall gives them from the ends of its sides, without
+    // building the outline (Get builds it when it is asked for later).
+    const ObjBody& GetBox(const AcDbObjectId& id);
 
 private:
     std::unordered_map<AcDbObjectId, std::unique_ptr<ObjBody>> m_bodies;

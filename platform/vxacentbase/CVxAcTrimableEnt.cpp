@@ -185,6 +185,17 @@ int CVxAcTrimableEnt::GetBorderActual(CArray<CGeBorder>& borders) const
     return 1;
 }
 
+int CVxAcTrimableEnt::GetActualSides(CGeBorder& left, CGeBorder& right) const
+{
+    assertReadEnabled();
+    CGeBorder l, r;
+    if (!GetActualSide(ESide_Left, l) || !GetActualSide(ESide_Right, r))
+        return 0;
+    left = l;
+    right = r;
+    return 1;
+}
+
 int CVxAcTrimableEnt::GetBound(AcDbPolyline& outline) const { return GetBoundActual(outline); }
 
 Acad::ErrorStatus CVxAcTrimableEnt::getGeomExtents(AcDbExtents& extents) const

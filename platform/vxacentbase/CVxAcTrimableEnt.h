@@ -62,6 +62,10 @@ public:
     int GetBoundRect(AcDbPolyline& outline) const;
     // The edges of the actual outline in its order (null attach, tags 0).
     int GetBorderActual(CArray<CGeBorder>& borders) const;
+    // The two actual sides the outline runs along, both from begin to end.
+    // 1 when they exist (GetBoundActual's outline is then the band between
+    // them); 0 leaves them untouched.
+    int GetActualSides(CGeBorder& left, CGeBorder& right) const;
     // The entity's bound is its actual outline.
     int GetBound(AcDbPolyline& outline) const override;
 
