@@ -6,6 +6,7 @@
 #include "qvlogikernel/ZQPubFunGeo.h"
 #include "vxacentbase/CVxAcBan.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,64 @@ TEST_F(ObjInTest, TouchAtZeroToleranceAndGapsWithin)
     ZQPubFun::GetObjIn(Ids({a, a}), all, pairs, 0.0); // a repeated container gives one pair
     ASSERT_EQ(1u, pairs.pairs.size());
     EXPECT_EQ(2, pairs.pairs[0].second->length());
+}
+
+TEST_F(ObjInTest, TouchIndexGivesGetObjInsAnswers)
+{
+    // Straight walls end to end, in a T, a mitred L, an arc wall, a column,
+    // a wall without thickness, and a repeated id.
+    const AcDbObjectId a = Wall(db, {0, 0, 0}, {1000, 0, 0}, 200);
+    const AcDbObjectId b = Wall(db, {1000, 0, 0}, {2000, 0, 0}, 240);
+    const AcDbObjectId t = Wall(db, {1500, 0, 0}, {1500, 1500, 0}, 120);
+    const AcDbObjectId e = Wall(db, {5000, 0, 0}, {6000, 0, 0}, 200);
+    const AcDbObjectId f = Wall(db, {6000, 0, 0}, {6000, 1000, 0}, 200);
+    SetEnd(db, e, 0, {5900, 100, 0}, {6100, -100, 0});
+    SetEnd(db, f, 1, {5900, 100, 0}, {6100, -100, 0});
+    const AcDbObjectId arc = Wall(db, {2000, 0, 0}, {3000, 0, 0}, 200, 0.4);
+    const AcDbObjectId pole = Pole(db, 2900, -300, 3300, 100);
+    const AcDbObjectId flat = Wall(db, {2000.5, 0, 0}, {2000.5, -800, 0}, 0.0);
+    const AcDbObjectId gap = Wall(db, {-60.5, -50, 0}, {-60.5, -900, 0}, 120); // 0.5 off a's cap
+    const AcDbObjectIdArray all = Ids({a, b, t, e, f, arc, pole, flat, b, a, gap});
+
+    for (const double tol : {0.0, 1.0, 10.0}) {
+        ZQPubFun::CObjBodies bodies;
+        ZQPubFun::CObjTouchIndex index(all, bodies);
+        EXPECT_EQ(1, index.First(1));
+        EXPECT_EQ(1, index.First(8));
+        EXPECT_EQ(0, index.First(9));
+        std::vector<std::pair<int, int>> pairs;
+        index.NearPairs(tol, pairs);
+        for (int i = 0; i < all.length(); ++i) {
+            AcDbObjectIdArray expected;
+            ZQPubFun::GetObjIn(all[i], all, expected, tol);
+            std::vector<int> near;
+            index.Near(all[i], tol, near);
+            AcDbObjectIdArray got;
+            for (const int pos : near) {
+                EXPECT_EQ(pos, index.First(pos));
+                if (index.Meet(all[i], pos, tol))
+                    got.append(all[pos]);
+                // Every near pair of first positions is among NearPairs.
+                const int fi = index.First(i);
+                const auto pair = fi < pos ? std::make_pair(fi, pos) : std::make_pair(pos, fi);
+                EXPECT_NE(pairs.end(), std::find(pairs.begin(), pairs.end(), pair)) << i << " " << pos;
+            }
+            EXPECT_EQ(expected, got) << "container " << i << " at " << tol;
+            if (i == 0) { // a
+                const AcDbObjectIdArray want = tol == 0.0 ? Ids({b}) : Ids({b, gap});
+                EXPECT_EQ(want.length(), got.length()) << tol;
+                for (int k = 0; k < want.length() && k < got.length(); ++k)
+                    EXPECT_EQ(want[k].asOldId(), got[k].asOldId()) << tol << " " << k;
+            }
+            if (i == 1) { // b, each id once
+                const AcDbObjectIdArray want = Ids({a, t, arc});
+                EXPECT_EQ(want.length(), got.length()) << tol;
+                for (int k = 0; k < want.length() && k < got.length(); ++k)
+                    EXPECT_EQ(want[k].asOldId(), got[k].asOldId()) << tol << " " << k;
+            }
+        }
+        EXPECT_TRUE(std::is_sorted(pairs.begin(), pairs.end()));
+    }
 }
 
 TEST_F(ObjInTest, RegionCountsInsideOverlappingTouchingAndEnclosing)
