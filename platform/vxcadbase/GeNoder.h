@@ -12,7 +12,8 @@
 // of the strongest kind in the cluster: points inside a curve's body first
 // (a wall end snaps onto the wall it meets), then crossings of two curves
 // extended across a gap (two walls of an open corner are extended to meet),
-// then the ends themselves (they meet half way). The placement depends on
+// then the ends themselves (they meet half way); points closer than the
+// rounding of the plan's coordinates count once. The placement depends on
 // the set of points only, not on the order or direction of the curves. Every curve is then cut at its
 // nodes into pieces between two distinct nodes; pieces collapsed into one
 // node are dropped.
