@@ -311,8 +311,9 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
                     const int* m = members.data() + first[k];
                     const int* mEnd = members.data() + first[k + 1];
                     // Members are in adding order: only the later ones.
-                    m = std::upper_bound(m, mEnd, static_cast<int>(i));
                     for (; m != mEnd; ++m) {
+                        if (*m <= static_cast<int>(i))
+                            continue;
                         const Region& b = m_regions[static_cast<size_t>(*m)];
                         if (!overlap(a, b))
                             continue;

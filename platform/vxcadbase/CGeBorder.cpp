@@ -293,7 +293,7 @@ int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, doub
     auto same = [](const AcGePoint2d& p, const AcGePoint2d& q) { return p.x == q.x && p.y == q.y; };
     auto add = [&](const AcGePoint2d& p) {
         for (int k = 0; k < count; ++k)
-            if (found[k].second.distanceTo(p) <= sameTol)
+            if (same(found[k].second, p) || found[k].second.distanceTo(p) <= sameTol)
                 return;
         double t = 0;
         // A line's own ends lie at parameters 0 and 1 exactly.

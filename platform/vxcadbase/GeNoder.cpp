@@ -345,8 +345,23 @@ bool GeNoder::KeepsItsNodes(const Options& opt, const std::vector<Piece>& in, co
         return false;
     if (!std::is_sorted(nodes.begin(), nodes.end(), LexLess))
         return false;
+    // Nodes in x order: a window of the tolerance's width in x is enough,
+    // unless many nodes share an x (a grid's columns); then by rows.
+    const double tol = opt.tol;
+    size_t steps = 0;
+    const size_t budget = 8 * nodes.size() + 64;
+    for (size_t i = 0; i < nodes.size() && steps <= budget; ++i)
+        for (size_t j = i + 1; j < nodes.size() && nodes[j].x - nodes[i].x <= tol; ++j) {
+            if (++steps > budget)
+                break;
+            if (std::fabs(nodes[j].y - nodes[i].y) <= tol &&
+                std::hypot(nodes[j].x - nodes[i].x, nodes[j].y - nodes[i].y) <= tol)
+                return false;
+        }
+    if (steps <= budget)
+        return true;
     bool near = false;
-    ForEachNearPair(nodes, opt.tol, [&](int, int, double) { near = true; });
+    ForEachNearPair(nodes, tol, [&](int, int, double) { near = true; });
     return !near;
 }
 
