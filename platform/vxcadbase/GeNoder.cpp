@@ -502,7 +502,8 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
             e.source = src.source;
             e.t0 = src.t0 + ta * (src.t1 - src.t0);
             e.t1 = src.t0 + tb * (src.t1 - src.t0);
-            if (e.curve.Length() > 0.0)
+            // A line has length exactly when its ends differ.
+            if (!e.curve.arc ? (e.curve.p0.x != e.curve.p1.x || e.curve.p0.y != e.curve.p1.y) : e.curve.Length() > 0.0)
                 out.push_back(e);
         };
         size_t pieces = 0;
@@ -672,11 +673,16 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
                 const double q = std::clamp((v / maxAbs + 1.0) * 0.5, 0.0, 1.0) * 65535.0;
                 return static_cast<std::uint32_t>(q);
             };
-            std::uint32_t x = quant(m.x), y = quant(m.y);
-            std::uint64_t c = 0;
-            for (int bit = 15; bit >= 0; --bit)
-                c = (c << 2) | (((x >> bit) & 1u) << 1) | ((y >> bit) & 1u);
-            code[i] = c;
+            // Bit k of a 16-bit value to bit 2k.
+            auto spread = [](std::uint32_t v) {
+                std::uint64_t w = v & 0xFFFFu;
+                w = (w | (w << 8)) & 0x00FF00FFu;
+                w = (w | (w << 4)) & 0x0F0F0F0Fu;
+                w = (w | (w << 2)) & 0x33333333u;
+                w = (w | (w << 1)) & 0x55555555u;
+                return w;
+            };
+            code[i] = (spread(quant(m.x)) << 1) | spread(quant(m.y));
         }
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return code[static_cast<size_t>(a)] < code[static_cast<size_t>(b)]; });
     }
