@@ -23,13 +23,18 @@
 // What a touch query compares: an entity's or a polyline's outline
 // borders, with the region they enclose when they close one.
 struct ZQPubFun::ObjBody {
-    bool complete = true; // false: only ok and box are set (CObjBodies::GetBox)
+    bool complete = true; // false: only ok, box and band are set (CObjBodies::GetBox)
     bool ok = false;
     bool hasArea = false;
     CGeArea area;               // the region, when the borders close one
     CArray<CGeBorder> borders;  // the borders of a body without a region
     std::vector<AcDbExtents> boxes; // per border; empty for a border not finite
     AcDbExtents box;
+    // A straight wall's outline (QuickWall): its four vertices and elevation.
+    bool band = false;
+    AcGePoint2d corners[4];
+    double bulges[4] = {};
+    double elevation = 0.0;
 
     const CArray<CGeBorder>& Borders() const { return hasArea ? area.GetBorders() : borders; }
 };
@@ -106,25 +111,17 @@ bool AreaOfOutline(const AcDbObjectId& id, const AcDbPolyline& pl, CGeArea& area
     return true;
 }
 
-void FillBodyOfEntity(const AcDbObjectId& id, Body& body)
-{
-    AcDbPolyline pl;
-    if (ReadActualBound(id, pl) && AreaOfOutline(id, pl, body.area))
-        body.hasArea = true;
-    else
-        CGeLineOpr::Instance()->CreateBorder(id, body.borders);
-    FinishBody(body);
-}
-
-// The box of a wall's body without building its outline, when the wall
-// lies between two straight sides: its outline (ReadActualBound) is then
-// the band of four vertices through the sides' ends (BandOutline), and
-// when it passes the closed-body test and none of its four edges is null,
-// its box is the box of those vertices, exactly as FinishBody finds it.
-// False (nothing set) for any other entity or wall.
-bool QuickWallBox(const AcDbObjectId& id, AcDbExtents& box)
+// A wall between two straight sides, read without building its outline
+// polyline: ReadActualBound's outline is then the band of four vertices
+// through the sides' ends (BandOutline) at the wall's start elevation. When
+// it passes the closed-body test and none of its four edges is null, the
+// body is that band: the box (exactly as FinishBody finds it) and the
+// corners go to body, with band set. False (body untouched) for any other
+// entity or wall.
+bool QuickWall(const AcDbObjectId& id, Body& body)
 {
     CGeBorder l, r;
+    double z = 0.0;
     {
         TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
         if (!ent.IsOpen())
@@ -132,6 +129,7 @@ bool QuickWallBox(const AcDbObjectId& id, AcDbExtents& box)
         const auto* wall = CVxAcTrimableEnt::cast(&*ent);
         if (!wall || !wall->GetActualSides(l, r))
             return false;
+        z = wall->startPoint().z;
     }
     if (l.GetBulge() != 0.0 || r.GetBulge() != 0.0)
         return false;
@@ -155,14 +153,56 @@ bool QuickWallBox(const AcDbObjectId& id, AcDbExtents& box)
     for (int i = 0; i < 4; ++i) {
         const AcGePoint2d& p = v[i];
         const AcGePoint2d& q = v[(i + 1) % 4];
-        if (CGeBorder(AcGePoint3d(p.x, p.y, 0.0), AcGePoint3d(q.x, q.y, 0.0), 0.0).IsNull())
+        if (CGeBorder(AcGePoint3d(p.x, p.y, z), AcGePoint3d(q.x, q.y, z), 0.0).IsNull())
             return false;
     }
     AcDbExtents e;
-    for (const AcGePoint2d& p : v)
-        e.addPoint(AcGePoint3d(p.x, p.y, 0.0));
-    box = e;
+    // The polyline's bulges, kept as BandOutline gives them.
+    const double bulges[4] = {r.GetBulge(), 0.0, -l.GetBulge(), 0.0};
+    for (int i = 0; i < 4; ++i) {
+        e.addPoint(AcGePoint3d(v[i].x, v[i].y, z));
+        body.corners[i] = v[i];
+        body.bulges[i] = bulges[i];
+    }
+    body.box = e;
+    body.ok = true;
+    body.band = true;
+    body.elevation = z;
     return true;
+}
+
+// The whole body of a wall QuickWall read: AreaOfOutline's borders of the
+// band, then the boxes.
+void FillBodyOfBand(const AcDbObjectId& id, Body& body)
+{
+    CArray<CGeBorder> borders;
+    borders.SetSize(4);
+    const double z = body.elevation;
+    for (int i = 0; i < 4; ++i) {
+        const AcGePoint2d& p = body.corners[i];
+        const AcGePoint2d& q = body.corners[(i + 1) % 4];
+        borders[i] = CGeBorder(AcGePoint3d(p.x, p.y, z), AcGePoint3d(q.x, q.y, z), body.bulges[i]);
+        borders[i].SetAttachObj(id);
+    }
+    body.area.Set(std::move(borders));
+    body.hasArea = true;
+    body.box = AcDbExtents();
+    FinishBody(body);
+    body.complete = true;
+}
+
+void FillBodyOfEntity(const AcDbObjectId& id, Body& body)
+{
+    if (QuickWall(id, body)) {
+        FillBodyOfBand(id, body);
+        return;
+    }
+    AcDbPolyline pl;
+    if (ReadActualBound(id, pl) && AreaOfOutline(id, pl, body.area))
+        body.hasArea = true;
+    else
+        CGeLineOpr::Instance()->CreateBorder(id, body.borders);
+    FinishBody(body);
 }
 
 Body BodyOfEntity(const AcDbObjectId& id)
@@ -288,8 +328,7 @@ const ObjBody& CObjBodies::Get(const AcDbObjectId& id)
         FillBodyOfEntity(id, *body);
         it = m_bodies.emplace(id, std::move(body)).first;
     } else if (!it->second->complete) {
-        *it->second = ObjBody();
-        FillBodyOfEntity(id, *it->second);
+        FillBodyOfBand(id, *it->second);
     }
     return *it->second;
 }
@@ -300,14 +339,10 @@ const ObjBody& CObjBodies::GetBox(const AcDbObjectId& id)
     if (it != m_bodies.end())
         return *it->second;
     auto body = std::make_unique<ObjBody>();
-    AcDbExtents box;
-    if (QuickWallBox(id, box)) {
+    if (QuickWall(id, *body))
         body->complete = false;
-        body->ok = true;
-        body->box = box;
-    } else {
+    else
         FillBodyOfEntity(id, *body);
-    }
     return *m_bodies.emplace(id, std::move(body)).first->second;
 }
 
