@@ -387,6 +387,8 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area, bool legal)
     // One walk around the ring from the first wall border; a run of column
     // borders is replaced by what CloseGapAtPole makes of it.
     CArray<CGeBorder> rebuilt;
+    rebuilt.SetSize(n); // room for the usual ring, kept when emptied
+    rebuilt.RemoveAll();
     bool replaced = false;
     int runFirst = -1;
     int runLast = -1;
@@ -412,12 +414,12 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area, bool legal)
     closeRun();
 
     CGeArea result;
-    result.Set(rebuilt);
+    result.Set(std::move(rebuilt));
     // Without a column run the result is the given ring from another start
     // (widths aside), so a ring the caller found legal needs no new check.
     if (!(legal && !flipped && !replaced) && !result.CheckLegal(kTol))
         return 0;
-    area = result;
+    area = std::move(result);
     return 1;
 }
 
