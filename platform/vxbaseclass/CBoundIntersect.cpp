@@ -260,15 +260,19 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
 
     // The cells' members in adding order (a compressed table).
     const size_t cells = static_cast<size_t>(nx) * static_cast<size_t>(ny);
+    // Calls at(i, cell) for every cell of every box but the big ones.
+    auto forEachEntry = [&](auto at) {
+        for (size_t i = 0; i < n; ++i) {
+            if (isBig[i])
+                continue;
+            const long* c = &range[4 * i];
+            for (long y = c[1]; y <= c[3]; ++y)
+                for (long x = c[0]; x <= c[2]; ++x)
+                    at(i, static_cast<size_t>(y * nx + x));
+        }
+    };
     std::vector<int> first(cells + 1, 0);
-    for (size_t i = 0; i < n; ++i) {
-        if (isBig[i])
-            continue;
-        const long* c = &range[4 * i];
-        for (long y = c[1]; y <= c[3]; ++y)
-            for (long x = c[0]; x <= c[2]; ++x)
-                ++first[static_cast<size_t>(y * nx + x) + 1];
-    }
+    forEachEntry([&](size_t, size_t k) { ++first[k + 1]; });
     // Crowded cells (a dense cluster with a few boxes far away makes the
     // cells coarse) cost the square of their members: then the tree.
     double work = 0.0;
@@ -281,14 +285,7 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
     std::vector<int> members(static_cast<size_t>(first[cells]));
     {
         std::vector<int> fill(first.begin(), first.end() - 1);
-        for (size_t i = 0; i < n; ++i) {
-            if (isBig[i])
-                continue;
-            const long* c = &range[4 * i];
-            for (long y = c[1]; y <= c[3]; ++y)
-                for (long x = c[0]; x <= c[2]; ++x)
-                    members[static_cast<size_t>(fill[static_cast<size_t>(y * nx + x)]++)] = static_cast<int>(i);
-        }
+        forEachEntry([&](size_t i, size_t k) { members[static_cast<size_t>(fill[k]++)] = static_cast<int>(i); });
     }
 
     auto overlap = [](const Region& a, const Region& b) {
