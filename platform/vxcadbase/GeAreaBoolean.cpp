@@ -248,6 +248,7 @@ int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& 
     const AcGePoint3d origin = a.GetBorderAt(0).GetBeginPt();
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y))
         return 0;
+    // 1. Both rings counter-clockwise, near a local origin.
     const AcGeVector3d toLocal(-origin.x, -origin.y, 0.0);
     CGeArea orig[2], in[2];
     if (!PrepareRing(a, orig[0], in[0], toLocal, tol) || !PrepareRing(b, orig[1], in[1], toLocal, tol))
@@ -313,9 +314,10 @@ int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& 
         if (kept[k].from != kept[k].to || kept[k].border.IsArc())
             outgoing[static_cast<size_t>(kept[k].from)].push_back(static_cast<int>(k));
 
-    // 4. Chain into rings. A chain that does not close means the pieces
-    // were classified inconsistently: the answer is failure, never a result
-    // with rings missing.
+    // 4. Chain into rings. On a consistent arrangement every node has as
+    // many kept edges in as out, so every chain closes; one that does not
+    // (a noding that did not settle) is a failure, never a result with
+    // rings missing.
     const INT_PTR resultBefore = result.GetSize();
     std::vector<bool> used(kept.size(), false);
     for (size_t s = 0; s < kept.size(); ++s) {
