@@ -390,6 +390,7 @@ CObjTouchIndex::CObjTouchIndex(const AcDbObjectIdArray& candidates, CObjBodies& 
             k > 0 && sorted[k - 1].first == sorted[k].first ? im.first[static_cast<size_t>(sorted[k - 1].second)]
                                                             : sorted[k].second;
     im.bodyAt.assign(n, nullptr);
+    bodies.Reserve(n);
     for (size_t j = 0; j < n; ++j)
         if (im.first[j] == static_cast<int>(j))
             im.bodyAt[j] = &bodies.GetBox(candidates[static_cast<int>(j)]);

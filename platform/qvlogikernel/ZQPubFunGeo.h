@@ -76,6 +76,8 @@ public:
     // for: a straight wall gives them from the ends of its sides, without
     // building the outline (Get builds it when it is asked for later).
     const ObjBody& GetBox(const AcDbObjectId& id);
+    // Room for n more bodies.
+    void Reserve(size_t n) { m_bodies.reserve(m_bodies.size() + n); }
 
 private:
     std::unordered_map<AcDbObjectId, std::unique_ptr<ObjBody>> m_bodies;

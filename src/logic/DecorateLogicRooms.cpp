@@ -199,9 +199,11 @@ int CDecorateLogic::AnalyseRoomsOfObjs(const AcArray<AcDbObjectId>& ids, CArray<
 void CDecorateLogic::BuildBorderMap(const AcArray<AcDbObjectId>& walls, BorderMap& map)
 {
     const CGeLineOpr* opr = CGeLineOpr::Instance();
-    for (int i = 0; i < walls.length(); ++i)
-        if (map.find(walls[i]) == map.end())
-            map.emplace(walls[i], opr->CreateBorder(walls[i]));
+    for (int i = 0; i < walls.length(); ++i) {
+        const auto [it, fresh] = map.try_emplace(walls[i]);
+        if (fresh)
+            it->second = opr->CreateBorder(walls[i]);
+    }
 }
 
 void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, BorderMap& map,
