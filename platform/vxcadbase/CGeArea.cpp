@@ -21,6 +21,35 @@ void AppendUnique(std::vector<std::pair<double, AcGePoint3d>>& v, double key, co
     v.emplace_back(key, p);
 }
 
+// Two lines a and b that share the point s exactly meet only within tol of
+// s: the verdict that CGeBorder::IntersectWith(..., touch) gives through its
+// points, without crossing the lines. Their crossing, where there is one,
+// is put on a shared end, which lies at s or is also an end of the other
+// line, so it adds nothing the ends do not; left are the ends within touch
+// of the other line, each counted once as IntersectWith counts them.
+bool LinesMeetOnlyNear(const GeCurve& a, const GeCurve& b, const AcGePoint2d& s, double touch, double tol)
+{
+    const double sameTol = std::max(touch, GePrecision::kMinTol);
+    AcGePoint2d found[4];
+    int count = 0;
+    auto add = [&](const AcGePoint2d& p) {
+        for (int k = 0; k < count; ++k)
+            if ((found[k].x == p.x && found[k].y == p.y) || found[k].distanceTo(p) <= sameTol)
+                return;
+        found[count++] = p;
+    };
+    for (const AcGePoint2d& e : {a.p0, a.p1})
+        if (vxgeo::IsWithin(b, e, touch))
+            add(e);
+    for (const AcGePoint2d& e : {b.p0, b.p1})
+        if (vxgeo::IsWithin(a, e, touch))
+            add(e);
+    for (int k = 0; k < count; ++k)
+        if (!(std::hypot(found[k].x - s.x, found[k].y - s.y) <= tol))
+            return false;
+    return true;
+}
+
 } // namespace
 
 double CGeArea::GetSignedArea() const
@@ -324,10 +353,21 @@ bool CGeArea::CheckLegal(double tol) const
         for (INT_PTR j = i + 1; j < n; ++j) {
             if (!overlap(boxes[i], boxes[j]))
                 continue;
-            pts.removeAll();
-            m_borders[i].IntersectWith(m_borders[j], pts, touch);
             const bool nextTo = (j == i + 1);
             const bool prevTo = (i == 0 && j == n - 1);
+            if (n > 2 && nextTo != prevTo) {
+                // The usual joint of two lines, exactly shared.
+                const GeCurve a = m_borders[i].Curve(), b = m_borders[j].Curve();
+                const AcGePoint2d& s = nextTo ? a.p1 : a.p0;
+                const AcGePoint2d& t = nextTo ? b.p0 : b.p1;
+                if (!a.arc && !b.arc && s.x == t.x && s.y == t.y) {
+                    if (!LinesMeetOnlyNear(a, b, s, touch, tol))
+                        return false;
+                    continue;
+                }
+            }
+            pts.removeAll();
+            m_borders[i].IntersectWith(m_borders[j], pts, touch);
             if (!nextTo && !prevTo) {
                 if (pts.length() > 0 && n > 2)
                     return false;

@@ -305,22 +305,7 @@ int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, doub
             a.ClosestPoint(p, false, &t);
         found[count++] = {t, p};
     };
-    // A point farther than tol from a straight curve's box (by more than
-    // rounding) is farther than tol from the curve, and a line's own ends
-    // lie on it: no need to measure either.
-    auto within = [tol, &same](const GeCurve& c, const AcGePoint2d& p) {
-        if (!c.arc) {
-            if (same(p, c.p0) || same(p, c.p1))
-                return 0.0 <= tol;
-            const double x0 = std::min(c.p0.x, c.p1.x), x1 = std::max(c.p0.x, c.p1.x);
-            const double y0 = std::min(c.p0.y, c.p1.y), y1 = std::max(c.p0.y, c.p1.y);
-            const double scale = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1)});
-            const double reach = tol * (1.0 + 1e-9) + 1e-12 * (1.0 + scale);
-            if (p.x < x0 - reach || p.x > x1 + reach || p.y < y0 - reach || p.y > y1 + reach)
-                return false;
-        }
-        return c.Distance(p) <= tol;
-    };
+    auto within = [tol](const GeCurve& c, const AcGePoint2d& p) { return vxgeo::IsWithin(c, p, tol); };
     double tA[2], tB[2];
     AcGePoint2d cross[2];
     const int n = vxgeo::IntersectCarriers(a, b, tA, tB, cross);

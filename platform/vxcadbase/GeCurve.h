@@ -65,6 +65,10 @@ struct GeCurve {
     double SubtendedAngle(const AcGePoint2d& p) const;
 };
 
+// p lies within tol of the bounded curve c: the same answer as
+// c.Distance(p) <= tol, without measuring where that is plain.
+bool IsWithin(const GeCurve& c, const AcGePoint2d& p, double tol);
+
 // Crossings of the carriers (whole lines and circles) of two curves:
 // count 0, 1 or 2, with the parameter on each and the point. Parallel lines
 // and concentric circles give 0; tangency gives 1.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 using vxtest::P;
 using vxtest::Rect;
@@ -242,3 +244,72 @@ TEST(CGeArea, ClosestPointAndEdgeIndex)
 }
 
 } // namespace
+
+// Legality against the rule it states, pair by pair through IntersectWith:
+// rings on a coarse lattice (so that vertices, spikes folding back, borders
+// along each other and touching corners come up often), some of them with
+// arcs and some moved by hairs around the tolerance.
+TEST(CGeArea, CheckLegalAgreesWithThePairwiseRuleOnRandomRings)
+{
+    auto reference = [](const CGeArea& a, double tol) {
+        const int n = a.GetCount();
+        if (n < 2)
+            return false;
+        for (int i = 0; i < n; ++i) {
+            const CGeBorder& b = a.GetBorderAt(i);
+            const CGeBorder& c = a.GetBorderAt((i + 1) % n);
+            if (b.IsNull() || std::hypot(b.GetEndPt().x - c.GetBeginPt().x, b.GetEndPt().y - c.GetBeginPt().y) > tol)
+                return false;
+        }
+        if (!(a.GetArea() > GePrecision::kMinTol))
+            return false;
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) {
+                AcGePoint3dArray pts;
+                a.GetBorderAt(i).IntersectWith(a.GetBorderAt(j), pts, GePrecision::kMinTol);
+                const bool nextTo = j == i + 1, prevTo = i == 0 && j == n - 1;
+                if (!nextTo && !prevTo) {
+                    if (pts.length() > 0 && n > 2)
+                        return false;
+                    continue;
+                }
+                for (const AcGePoint3d& p : pts) {
+                    const AcGePoint3d& e = a.GetBorderAt(i).GetEndPt();
+                    const AcGePoint3d& s = a.GetBorderAt(i).GetBeginPt();
+                    if (!((nextTo && std::hypot(p.x - e.x, p.y - e.y) <= tol) || (prevTo && std::hypot(p.x - s.x, p.y - s.y) <= tol)))
+                        return false;
+                }
+            }
+        return true;
+    };
+    std::mt19937 rng(4242);
+    std::uniform_int_distribution<int> lattice(0, 4), count(3, 7), kind(0, 9);
+    std::uniform_real_distribution<double> hair(-2e-6, 2e-6);
+    int legal = 0, illegal = 0;
+    for (int seed = 0; seed < 4000; ++seed) {
+        const int n = count(rng);
+        const int k = kind(rng);
+        std::vector<AcGePoint3d> v;
+        for (int i = 0; i < n; ++i) {
+            double x = 10.0 * lattice(rng), y = 10.0 * lattice(rng);
+            if (k == 1) {
+                x += hair(rng);
+                y += hair(rng);
+            }
+            v.emplace_back(x + (k == 2 ? 1e6 : 0.0), y, 0.0);
+        }
+        CGeBorderArray bs;
+        for (int i = 0; i < n; ++i)
+            bs.Add(CGeBorder(v[static_cast<size_t>(i)], v[static_cast<size_t>((i + 1) % n)], k == 3 && i % 2 ? 0.3 : 0.0));
+        if (k == 4 && n > 3)
+            bs[1].SetEndPt(AcGePoint3d(bs[1].GetEndPt().x + 0.5, bs[1].GetEndPt().y, 0.0)); // a gap at one joint
+        const CGeArea a(bs);
+        for (double tol : {1e-6, 1.0}) {
+            const bool want = reference(a, tol);
+            ASSERT_EQ(want, a.CheckLegal(tol)) << "seed " << seed << ", tol " << tol;
+            (want ? legal : illegal)++;
+        }
+    }
+    EXPECT_GT(legal, 200);
+    EXPECT_GT(illegal, 200);
+}
