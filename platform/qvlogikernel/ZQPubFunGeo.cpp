@@ -78,6 +78,8 @@ void FinishBody(Body& body)
 // The outline polyline of an entity's body (GetActualBound's rule), closed;
 // 0 when it has none, body then undefined.
 int ReadActualBound(const AcDbObjectId& id, AcDbPolyline& body);
+int ReadBoundOf(const AcDbEntity* e, AcDbPolyline& body);
+int CloseBound(AcDbPolyline& body);
 
 // The region of an outline polyline: one border per segment, the closing
 // one included, null ones left out, each attached to id. False when fewer
@@ -118,19 +120,13 @@ bool AreaOfOutline(const AcDbObjectId& id, const AcDbPolyline& pl, CGeArea& area
 // body is that band: the box (exactly as FinishBody finds it) and the
 // corners go to body, with band set. False (body untouched) for any other
 // entity or wall.
-bool QuickWall(const AcDbObjectId& id, Body& body)
+bool QuickWall(const AcDbEntity* ent, Body& body)
 {
     CGeBorder l, r;
-    double z = 0.0;
-    {
-        TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
-        if (!ent.IsOpen())
-            return false;
-        const auto* wall = CVxAcTrimableEnt::cast(&*ent);
-        if (!wall || !wall->GetActualSides(l, r))
-            return false;
-        z = wall->startPoint().z;
-    }
+    const auto* wall = CVxAcTrimableEnt::cast(ent);
+    if (!wall || !wall->GetActualSides(l, r))
+        return false;
+    const double z = wall->startPoint().z;
     if (l.GetBulge() != 0.0 || r.GetBulge() != 0.0)
         return false;
     // The outline's vertices: the right side, then the left one backwards.
@@ -191,14 +187,24 @@ void FillBodyOfBand(const AcDbObjectId& id, Body& body)
     body.complete = true;
 }
 
+// The body of an entity: the region of its outline when it has one, else
+// its borders. One open reads either the straight wall's band or the
+// outline polyline.
 void FillBodyOfEntity(const AcDbObjectId& id, Body& body)
 {
-    if (QuickWall(id, body)) {
-        FillBodyOfBand(id, body);
-        return;
-    }
     AcDbPolyline pl;
-    if (ReadActualBound(id, pl) && AreaOfOutline(id, pl, body.area))
+    bool outline = false;
+    {
+        TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
+        if (ent.IsOpen()) {
+            if (QuickWall(&*ent, body)) {
+                FillBodyOfBand(id, body);
+                return;
+            }
+            outline = ReadBoundOf(&*ent, pl) != 0;
+        }
+    }
+    if (outline && CloseBound(pl) && AreaOfOutline(id, pl, body.area))
         body.hasArea = true;
     else
         CGeLineOpr::Instance()->CreateBorder(id, body.borders);
@@ -278,39 +284,50 @@ bool Meet(const Body& a, const Body& b, double tol)
     return false;
 }
 
-int ReadActualBound(const AcDbObjectId& id, AcDbPolyline& body)
+// The outline polyline of an open entity's body, before the closed-body
+// test.
+int ReadBoundOf(const AcDbEntity* e, AcDbPolyline& body)
 {
-    {
-        TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
-        if (!ent.IsOpen())
+    if (const auto* wall = CVxAcTrimableEnt::cast(e)) {
+        if (!wall->GetBoundActual(body))
             return 0;
-        const AcDbEntity* e = &*ent;
-        if (const auto* wall = CVxAcTrimableEnt::cast(e)) {
-            if (!wall->GetBoundActual(body))
-                return 0;
-        } else if (const auto* pole = CVxAcPole::cast(e)) {
-            if (!pole->GetJmActual(body))
-                return 0;
-        } else if (const auto* opening = CVxAcMKQ::cast(e)) {
-            AcGePoint3d ref;
-            if (!opening->GetBoundWithPt(body, ref))
-                return 0;
-            AcDbPolyline hole, united;
-            if (opening->GetSpecialHolePly(ref, hole) && CGeAreaSub::Union(body, hole, united, GePrecision::kPointTol))
-                body.copyGeometryFrom(united);
-        } else if (const auto* vx = CVxAcEntity::cast(e)) {
-            if (!vx->GetBound(body))
-                return 0;
-        } else if (const auto* pl = AcDbPolyline::cast(e)) {
-            body.copyGeometryFrom(*pl);
-        } else {
+    } else if (const auto* pole = CVxAcPole::cast(e)) {
+        if (!pole->GetJmActual(body))
             return 0;
-        }
+    } else if (const auto* opening = CVxAcMKQ::cast(e)) {
+        AcGePoint3d ref;
+        if (!opening->GetBoundWithPt(body, ref))
+            return 0;
+        AcDbPolyline hole, united;
+        if (opening->GetSpecialHolePly(ref, hole) && CGeAreaSub::Union(body, hole, united, GePrecision::kPointTol))
+            body.copyGeometryFrom(united);
+    } else if (const auto* vx = CVxAcEntity::cast(e)) {
+        if (!vx->GetBound(body))
+            return 0;
+    } else if (const auto* pl = AcDbPolyline::cast(e)) {
+        body.copyGeometryFrom(*pl);
+    } else {
+        return 0;
     }
+    return 1;
+}
+
+int CloseBound(AcDbPolyline& body)
+{
     if (!IsClosedBody(body))
         return 0;
     body.setClosed(true);
     return 1;
+}
+
+int ReadActualBound(const AcDbObjectId& id, AcDbPolyline& body)
+{
+    {
+        TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
+        if (!ent.IsOpen() || !ReadBoundOf(&*ent, body))
+            return 0;
+    }
+    return CloseBound(body);
 }
 
 } // namespace
@@ -339,7 +356,12 @@ const ObjBody& CObjBodies::GetBox(const AcDbObjectId& id)
     if (it != m_bodies.end())
         return *it->second;
     auto body = std::make_unique<ObjBody>();
-    if (QuickWall(id, *body))
+    bool quick = false;
+    {
+        TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
+        quick = ent.IsOpen() && QuickWall(&*ent, *body);
+    }
+    if (quick)
         body->complete = false;
     else
         FillBodyOfEntity(id, *body);
