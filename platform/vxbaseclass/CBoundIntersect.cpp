@@ -291,42 +291,55 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
     auto overlap = [](const Region& a, const Region& b) {
         return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
     };
-    std::vector<int> later;
-    pairs.reserve(2 * n);
-    for (size_t i = 0; i < n; ++i) {
-        const Region& a = m_regions[i];
-        later.clear();
-        if (isBig[i]) {
-            for (size_t j = i + 1; j < n; ++j)
-                if (overlap(a, m_regions[j]))
-                    later.push_back(static_cast<int>(j));
-        } else {
-            const long* c = &range[4 * i];
-            for (long y = c[1]; y <= c[3]; ++y)
-                for (long x = c[0]; x <= c[2]; ++x) {
-                    const size_t k = static_cast<size_t>(y * nx + x);
-                    const int* m = members.data() + first[k];
-                    const int* mEnd = members.data() + first[k + 1];
-                    // Members are in adding order: only the later ones.
-                    for (; m != mEnd; ++m) {
-                        if (*m <= static_cast<int>(i))
-                            continue;
-                        const Region& b = m_regions[static_cast<size_t>(*m)];
-                        if (!overlap(a, b))
-                            continue;
-                        // Found once: in the cell of the common part's
-                        // lower-left corner.
-                        if (cellX(std::max(a.minX, b.minX)) == x && cellY(std::max(a.minY, b.minY)) == y)
-                            later.push_back(*m);
-                    }
+    // Pairs cell by cell: in each cell every two members whose boxes
+    // overlap, kept in the cell of their common part's lower-left corner
+    // (so once); then the big boxes against all others.
+    std::vector<std::pair<int, int>> found;
+    found.reserve(2 * n);
+    for (long y = 0; y < ny; ++y)
+        for (long x = 0; x < nx; ++x) {
+            const size_t k = static_cast<size_t>(y * nx + x);
+            const int* mBegin = members.data() + first[k];
+            const int* mEnd = members.data() + first[k + 1];
+            for (const int* p = mBegin; p != mEnd; ++p) {
+                const Region& ra = m_regions[static_cast<size_t>(*p)];
+                for (const int* q = p + 1; q != mEnd; ++q) {
+                    const Region& rb = m_regions[static_cast<size_t>(*q)];
+                    if (overlap(ra, rb) && cellX(std::max(ra.minX, rb.minX)) == x && cellY(std::max(ra.minY, rb.minY)) == y)
+                        found.emplace_back(*p, *q);
                 }
-            for (int j : big)
-                if (j > static_cast<int>(i) && overlap(a, m_regions[static_cast<size_t>(j)]))
-                    later.push_back(j);
+            }
         }
-        std::sort(later.begin(), later.end());
-        for (int j : later)
-            pairs.emplace_back(static_cast<int>(i), j);
+    for (int i : big)
+        for (size_t j = 0; j < n; ++j)
+            if (static_cast<int>(j) != i && !(isBig[j] && static_cast<int>(j) < i) && overlap(m_regions[static_cast<size_t>(i)], m_regions[j]))
+                found.emplace_back(std::min(i, static_cast<int>(j)), std::max(i, static_cast<int>(j)));
+    // Ordered by the first, then the second (members are in adding order,
+    // so each pair already has the earlier region first).
+    std::vector<int> from(n + 1, 0);
+    for (const auto& pr : found)
+        ++from[static_cast<size_t>(pr.first) + 1];
+    for (size_t i = 0; i < n; ++i)
+        from[i + 1] += from[i];
+    std::vector<int> second(found.size());
+    {
+        std::vector<int> fill(from.begin(), from.end() - 1);
+        for (const auto& pr : found)
+            second[static_cast<size_t>(fill[static_cast<size_t>(pr.first)]++)] = pr.second;
+    }
+    pairs.reserve(found.size());
+    for (size_t i = 0; i < n; ++i) {
+        int* sBegin = second.data() + from[i];
+        int* sEnd = second.data() + from[i + 1];
+        // Mostly a handful: those by insertion.
+        if (sEnd - sBegin > 16)
+            std::sort(sBegin, sEnd);
+        else
+            for (int* k = sBegin + 1; k < sEnd; ++k)
+                for (int* m = k; m > sBegin && *m < *(m - 1); --m)
+                    std::swap(*m, *(m - 1));
+        for (int* k = sBegin; k != sEnd; ++k)
+            pairs.emplace_back(static_cast<int>(i), *k);
     }
     return true;
 }
