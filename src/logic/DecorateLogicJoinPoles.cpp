@@ -26,7 +26,6 @@
 #include "qvlogikernel/ZQPubFunGeo.h"
 #include "vxacentbase/CVxAcPole.h"
 #include "vxacentbase/CVxAcWall.h"
-#include "vxarxbase/VxFunObject.h"
 #include "vxcadbase/VxPoly.h"
 #include "vxcadbase/vxcommon.h"
 
@@ -41,8 +40,6 @@ constexpr double kCornerParallelAng = DePrecision::kColumnRunParallelAngle; // 5
 constexpr double kTol = DePrecision::kPointTol;                             // on a border, out of a column, touching a column
 constexpr double kJoinTol = DePrecision::kJoinTol;                        // joined borders, on a column's outline
 
-using VxFun::ent::IsObjectValid;
-
 // What a border of a room area lies on, and the width it carries into
 // Tag1 (a wall's thickness, a polyline's start width, else 0), read with
 // one open.
@@ -55,9 +52,8 @@ struct AttachInfo {
 
 AttachInfo ReadAttach(const AcDbObjectId& id)
 {
+    // The open refuses a null, dead, missing or erased id.
     AttachInfo info;
-    if (!IsObjectValid(id))
-        return info;
     AcDbEntity* ent = nullptr;
     if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk)
         return info;
