@@ -478,7 +478,7 @@ int CGeLineOpr::DealWithSelfIntersect(const CGeArea& area, CArray<CGeArea>& piec
 {
     if (area.GetCount() < 1)
         return 0;
-    if (area.CheckLegal(GePrecision::kExactTol)) {
+    if (vxgeo::GeWindingCleaner::IsSimple(area.GetBorders(), GePrecision::kExactTol)) {
         pieces.Add(area);
         return 1;
     }
@@ -506,7 +506,7 @@ int CGeLineOpr::DealWithSelfIntersect(AcDbPolyline& pl, int* leftOut) const
     CGeArea area;
     if (!area.ResignFrom(pl))
         return 0;
-    if (area.CheckLegal(GePrecision::kExactTol))
+    if (vxgeo::GeWindingCleaner::IsSimple(area.GetBorders(), GePrecision::kExactTol))
         return 1;
     if (!DealWithSelfIntersect(area, leftOut))
         return 0;

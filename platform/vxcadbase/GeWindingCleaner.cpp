@@ -123,6 +123,18 @@ bool InnerPoint(const GePlanarGraph& g, const GeFaceBuilder::Face& face, double 
 
 } // namespace
 
+bool GeWindingCleaner::IsSimple(const CArray<CGeBorder>& outline, double tol)
+{
+    if (outline.IsEmpty())
+        return false;
+    const AcGePoint3d o = outline[0].GetBeginPt();
+    if (!std::isfinite(o.x) || !std::isfinite(o.y))
+        return false;
+    CGeArea near(outline);
+    near.Move(AcGeVector3d(-o.x, -o.y, 0.0));
+    return near.CheckLegal(tol);
+}
+
 int GeWindingCleaner::Clean(const CArray<CGeBorder>& outline, int sense, CArray<CGeArea>& pieces, CArray<CGeArea>* holes,
                             double tol)
 {
@@ -153,7 +165,7 @@ int GeWindingCleaner::Clean(const CArray<CGeBorder>& outline, int sense, CArray<
     // A simple outline needs no noding: it is its own piece, or encloses
     // nothing when it turns against the sense.
     const CGeArea whole(outline);
-    if (whole.CheckLegal(tol)) {
+    if (IsSimple(outline, tol)) {
         if ((whole.GetSignedArea() > 0.0) == (sense > 0)) {
             pieces.Add(whole);
             return 1;

@@ -55,6 +55,12 @@ public:
     // or beyond the range the geometry serves), nothing appended then.
     static int Clean(const CArray<CGeBorder>& outline, int sense, CArray<CGeArea>& pieces,
                      CArray<CGeArea>* holes = nullptr, double tol = GePrecision::kExactTol);
+
+    // Whether the outline is already simple (CGeArea::CheckLegal at tol),
+    // tested near a local origin: far from 0 (10^7 mm and more) the
+    // crossing test in drawing coordinates can miss a crossing by rounding,
+    // and a figure of eight would pass as simple.
+    static bool IsSimple(const CArray<CGeBorder>& outline, double tol = GePrecision::kExactTol);
 };
 
 } // namespace vxgeo

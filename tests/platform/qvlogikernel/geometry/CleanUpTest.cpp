@@ -95,3 +95,31 @@ TEST(CGeLineOprCleanUp, SelfIntersectionGivesEveryPieceAndHole)
     EXPECT_EQ(0, CGeLineOpr::Instance()->DealWithSelfIntersect(flat, pieces));
     EXPECT_EQ(0, pieces.GetSize());
 }
+
+// A figure of eight whose one crossing, 10^7 mm from the origin, the
+// crossing test in drawing coordinates misses by rounding: it must not pass
+// as simple there. The clockwise lobe is the region (the outline winds
+// clockwise as a whole); the counter-clockwise one is turned inside out.
+TEST(CGeLineOprCleanUp, CrossingFarFromTheOriginIsCleaned)
+{
+    const std::vector<AcGePoint2d> eight = {{-4296.089919632301, 5724.588989786804},
+                                            {10737.581460872665, -4269.646185003221},
+                                            {10306.319679798558, -10336.012481572106},
+                                            {-10638.03705034405, -3634.698198346421},
+                                            {10994.321712039411, 2045.0778971146792}};
+    for (double base : {0.0, 1e7}) {
+        SCOPED_TRACE(base);
+        AcDbPolyline pl;
+        for (const AcGePoint2d& p : eight)
+            pl.addVertexAt(pl.numVerts(), AcGePoint2d(p.x + base, p.y + base));
+        pl.setClosed(true);
+        CGeArea area;
+        ASSERT_TRUE(area.ResignFrom(pl));
+        CArray<CGeArea> pieces;
+        ASSERT_EQ(1, CGeLineOpr::Instance()->DealWithSelfIntersect(area, pieces));
+        EXPECT_NEAR(-110699908.329, pieces[0].GetSignedArea(), 1e-3);
+
+        ASSERT_EQ(1, CGeLineOpr::Instance()->DealWithSelfIntersect(pl));
+        EXPECT_NEAR(-110699908.329, pl.signedArea(), 1e-3);
+    }
+}
