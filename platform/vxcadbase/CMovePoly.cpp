@@ -43,17 +43,28 @@ bool MoveRight(const CGeBorder& b, double d, double tol, CGeBorder& out)
 
 struct Joint {
     bool connector = false;
+    bool viaCorner = false; // connected back through the input's corner
     AcGePoint3d endPrev; // where the edge before ends
     AcGePoint3d beginNext;
+    AcGePoint3d corner;  // the input's corner
 };
 
-Joint MakeJoint(const Edge& e, const Edge& f, double angTol, double tol)
+// viaCorner: the outline is for the winding clean-up. Where a move turns
+// into the corner (the moved edges overlap there), both edges keep their
+// whole moved length and are connected back through the input's corner
+// instead of being cut at their crossing: the loop that makes winds
+// against the outline and goes in the clean-up, while cutting the edges
+// can turn a short one round, and dropping it loses the bound it puts on
+// the region (an inward move larger than a feature left a piece where
+// there is none).
+Joint MakeJoint(const Edge& e, const Edge& f, double angTol, double tol, bool viaCorner)
 {
     Joint j;
     const AcGePoint3d v = e.original.GetEndPt();
     const AcGeVector3d tin = e.original.GetVectorEnd(), tout = f.original.GetVectorBegin();
     const double ang = std::atan2(tin.x * tout.y - tin.y * tout.x, tin.x * tout.x + tin.y * tout.y);
     const AcGePoint3d a = e.moved.GetEndPt(), b = f.moved.GetBeginPt();
+    j.corner = v;
     auto direct = [&]() {
         if (std::hypot(a.x - b.x, a.y - b.y) <= tol) {
             j.endPrev = j.beginNext = AcGePoint3d((a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2);
@@ -69,6 +80,13 @@ Joint MakeJoint(const Edge& e, const Edge& f, double angTol, double tol)
         return direct();
     if (M_PI - std::fabs(ang) <= angTol)
         return direct();
+    // A move to the right into a right turn, or to the left into a left one.
+    if (viaCorner && ang * (e.offset + f.offset) < 0.0) {
+        j.viaCorner = true;
+        j.endPrev = a;
+        j.beginNext = b;
+        return j;
+    }
     AcGePoint3dArray pts;
     e.moved.IntersectSides(f.moved, CGeBorder::kExtendBoth, CGeBorder::kExtendBoth, pts);
     if (pts.isEmpty())
@@ -120,7 +138,7 @@ bool Finite(double v) { return std::isfinite(v); }
 // the signed area of the input; false when the input is unusable or fewer
 // than two edges are left.
 bool RawMove(const CArray<CGeBorder>& ring, const std::vector<double>& offsets, int side, double angTol, double tol,
-             CArray<CGeBorder>& out, double& inputSigned)
+             bool forCleaning, CArray<CGeBorder>& out, double& inputSigned)
 {
     if (ring.GetSize() != static_cast<INT_PTR>(offsets.size()) || ring.IsEmpty())
         return false;
@@ -164,7 +182,7 @@ bool RawMove(const CArray<CGeBorder>& ring, const std::vector<double>& offsets, 
             return false;
         std::vector<Joint> joints(n); // joint i: between edge i and edge i+1
         for (size_t i = 0; i < n; ++i)
-            joints[i] = MakeJoint(edges[i], edges[(i + 1) % n], angTol, tol);
+            joints[i] = MakeJoint(edges[i], edges[(i + 1) % n], angTol, tol, forCleaning);
         result.RemoveAll();
         size_t bad = n;
         for (size_t i = 0; i < n && bad == n; ++i) {
@@ -179,6 +197,15 @@ bool RawMove(const CArray<CGeBorder>& ring, const std::vector<double>& offsets, 
             if (after.connector) {
                 CGeBorder link(after.endPrev, after.beginNext, 0.0);
                 result.Add(link);
+            }
+            if (after.viaCorner) {
+                const AcGePoint3d &p = after.endPrev, &c = after.corner, &q = after.beginNext;
+                if (std::hypot(p.x - c.x, p.y - c.y) > tol && std::hypot(c.x - q.x, c.y - q.y) > tol) {
+                    result.Add(CGeBorder(p, AcGePoint3d(c.x, c.y, p.z), 0.0));
+                    result.Add(CGeBorder(AcGePoint3d(c.x, c.y, p.z), q, 0.0));
+                } else if (!(p.x == q.x && p.y == q.y)) {
+                    result.Add(CGeBorder(p, q, 0.0));
+                }
             }
         }
         if (bad == n)
@@ -198,7 +225,7 @@ bool CMovePoly::MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vect
 {
     CArray<CGeBorder> result;
     double inputSigned = 0.0;
-    if (!RawMove(ring, offsets, side, angTol, tol, result, inputSigned))
+    if (!RawMove(ring, offsets, side, angTol, tol, false, result, inputSigned))
         return false;
     const double outSigned = CGeArea(result).GetSignedArea();
     if (!(std::fabs(outSigned) > tol * tol * GePrecision::kRelOffset) || (outSigned > 0) != (inputSigned > 0))
@@ -212,7 +239,7 @@ bool CMovePoly::MoveBordersClosed(const CArray<CGeBorder>& ring, const std::vect
 {
     CArray<CGeBorder> raw;
     double inputSigned = 0.0;
-    if (!RawMove(ring, offsets, side, angTol, tol, raw, inputSigned))
+    if (!RawMove(ring, offsets, side, angTol, tol, true, raw, inputSigned))
         return false;
     CArray<CGeArea> kept, enclosed;
     if (vxgeo::GeWindingCleaner::Clean(raw, inputSigned > 0.0 ? 1 : -1, kept, &enclosed) <= 0)
