@@ -86,25 +86,17 @@ int CloseBound(AcDbPolyline& body);
 // than two remain.
 bool AreaOfOutline(const AcDbObjectId& id, const AcDbPolyline& pl, CGeArea& area)
 {
-    const unsigned n = pl.numVerts();
-    if (n < 2)
+    CGeArea ring;
+    if (!ring.ResignFrom(pl))
         return false;
-    const double z = pl.elevation();
     CArray<CGeBorder> borders;
-    borders.SetSize(n);
+    borders.SetSize(ring.GetCount());
     INT_PTR kept = 0;
-    for (unsigned i = 0; i < n; ++i) {
-        AcGePoint2d a, b;
-        double bulge = 0.0;
-        pl.getPointAt(i, a);
-        pl.getPointAt((i + 1) % n, b);
-        pl.getBulgeAt(i, bulge);
-        CGeBorder& border = borders[kept];
-        border = CGeBorder(AcGePoint3d(a.x, a.y, z), AcGePoint3d(b.x, b.y, z), bulge);
-        if (border.IsNull())
+    for (const CGeBorder& b : ring.GetBorders()) {
+        if (b.IsNull())
             continue;
-        border.SetAttachObj(id);
-        ++kept;
+        borders[kept] = b;
+        borders[kept++].SetAttachObj(id);
     }
     if (kept < 2)
         return false;

@@ -10,13 +10,14 @@ bool CGeArea::ResignFrom(const AcDbPolyline& pl)
     if (n < 2)
         return false;
     const double z = pl.elevation();
+    m_borders.SetSize(n);
     for (unsigned i = 0; i < n; ++i) {
         AcGePoint2d a, b;
         double bulge = 0.0;
         pl.getPointAt(i, a);
         pl.getPointAt((i + 1) % n, b);
         pl.getBulgeAt(i, bulge);
-        m_borders.Add(CGeBorder(AcGePoint3d(a.x, a.y, z), AcGePoint3d(b.x, b.y, z), bulge));
+        m_borders[i] = CGeBorder(AcGePoint3d(a.x, a.y, z), AcGePoint3d(b.x, b.y, z), bulge);
     }
     return true;
 }
