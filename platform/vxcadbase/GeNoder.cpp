@@ -391,6 +391,7 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
     // A point of a curve lies in the curve's box up to rounding: an end
     // farther than this from the box has no foot on the curve within tol.
     const double reach = tol * (1.0 + 1e-9) + 1e-12 * scale;
+    const double alongBound = 2.0 * tol * (1.0 + 1e-9) + 1e-10 * (1.0 + scale);
     auto interior = [tol](double t, double L) { return t * L > tol && (1.0 - t) * L > tol; };
 
     std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
@@ -400,7 +401,13 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
         const GeCurve& a = in[static_cast<size_t>(i)].curve;
         const GeCurve& b = in[static_cast<size_t>(j)].curve;
         const double La = len[static_cast<size_t>(i)], Lb = len[static_cast<size_t>(j)];
-        if (opt.crossings && !AlongCarrier(a, b, Lb, tol) && !AlongCarrier(b, a, La, tol)) {
+        // Two lines at an angle lie along each other's carrier neither way:
+        // the distances of a's ends from b's line sum to at least
+        // |da x db| / Lb (and the same the other way), so over twice the
+        // tolerance (with room for rounding) one end is beyond it.
+        const bool apart = !a.arc && !b.arc &&
+                           std::fabs((a.p1 - a.p0).crossProduct(b.p1 - b.p0)) > alongBound * std::max(La, Lb);
+        if (opt.crossings && (apart || (!AlongCarrier(a, b, Lb, tol) && !AlongCarrier(b, a, La, tol)))) {
             double tA[2], tB[2];
             AcGePoint2d pts[2];
             const int k = !a.arc && !b.arc ? IntersectLines(a, b, La, Lb, tA, tB, pts) : IntersectCarriers(a, b, tA, tB, pts);
@@ -439,10 +446,15 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
         };
         const GeBox& boxA = box[static_cast<size_t>(i)];
         const GeBox& boxB = box[static_cast<size_t>(j)];
-        foot(a.p0, b, boxB, j, Lb);
-        foot(a.p1, b, boxB, j, Lb);
-        foot(b.p0, a, boxA, i, La);
-        foot(b.p1, a, boxA, i, La);
+        // (Ends beyond the other's box are screened here, the common case.)
+        if (!OutsideBox(boxB, a.p0, reach))
+            foot(a.p0, b, boxB, j, Lb);
+        if (!OutsideBox(boxB, a.p1, reach))
+            foot(a.p1, b, boxB, j, Lb);
+        if (!OutsideBox(boxA, b.p0, reach))
+            foot(b.p0, a, boxA, i, La);
+        if (!OutsideBox(boxA, b.p1, reach))
+            foot(b.p1, a, boxA, i, La);
     }
 
     std::vector<int> nodeOf;
