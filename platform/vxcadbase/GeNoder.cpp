@@ -278,14 +278,14 @@ bool OutsideBox(const GeBox& b, const AcGePoint2d& p, double reach)
     return p.x < b.minX - reach || p.x > b.maxX + reach || p.y < b.minY - reach || p.y > b.maxY + reach;
 }
 
-// The foot f of p on the bounded curve c (of box b), with its parameter t,
-// when it lies strictly inside the curve; false when it is an end or p lies
-// beyond reach of the box (then no foot lies within the tolerance).
-bool FootInside(const GeCurve& c, const GeBox& b, const AcGePoint2d& p, double reach, double& t, AcGePoint2d& f)
+// The foot f of p on the bounded curve c, with its parameter t, when it
+// lies strictly inside the curve; false when it is an end.
+bool FootInside(const GeCurve& c, const AcGePoint2d& p, double& t, AcGePoint2d& f)
 {
-    if (OutsideBox(b, p, reach))
-        return false;
     if (!c.arc) {
+        // A line's own ends lie at parameters 0 and 1 exactly.
+        if ((p.x == c.p0.x && p.y == c.p0.y) || (p.x == c.p1.x && p.y == c.p1.y))
+            return false;
         // The parameter on the line, unclamped: a clamped one is an end.
         t = c.ParamOf(p);
         if (!(t > 0.0 && t < 1.0))
@@ -438,23 +438,24 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
         }
         // Ends lying on (or near) the other curve. A foot at the other's
         // own end is that end, already an event.
-        auto foot = [&](const AcGePoint2d& e, const GeCurve& c, const GeBox& cBox, int curve, double L) {
+        auto foot = [&](const AcGePoint2d& e, const GeCurve& c, int curve, double L) {
             double t = 0;
             AcGePoint2d f;
-            if (FootInside(c, cBox, e, reach, t, f) && f.distanceTo(e) <= tol)
+            if (FootInside(c, e, t, f) && f.distanceTo(e) <= tol)
                 ev.push_back({curve, t, f, interior(t, L) ? 2 : 0});
         };
         const GeBox& boxA = box[static_cast<size_t>(i)];
         const GeBox& boxB = box[static_cast<size_t>(j)];
-        // (Ends beyond the other's box are screened here, the common case.)
+        // An end farther than reach from the other's box has no foot on it
+        // within the tolerance: the common case, screened first.
         if (!OutsideBox(boxB, a.p0, reach))
-            foot(a.p0, b, boxB, j, Lb);
+            foot(a.p0, b, j, Lb);
         if (!OutsideBox(boxB, a.p1, reach))
-            foot(a.p1, b, boxB, j, Lb);
+            foot(a.p1, b, j, Lb);
         if (!OutsideBox(boxA, b.p0, reach))
-            foot(b.p0, a, boxA, i, La);
+            foot(b.p0, a, i, La);
         if (!OutsideBox(boxA, b.p1, reach))
-            foot(b.p1, a, boxA, i, La);
+            foot(b.p1, a, i, La);
     }
 
     std::vector<int> nodeOf;
