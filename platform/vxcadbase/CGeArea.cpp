@@ -60,6 +60,15 @@ double CGeArea::GetSignedArea() const
     // Shoelace about the first vertex keeps far-off coordinates accurate.
     const AcGePoint3d o = m_borders[0].GetBeginPt();
     for (const CGeBorder& b : m_borders) {
+        if (std::fabs(b.GetBulge()) <= vxgeo::kStraightBulge) {
+            // A line: its chord alone, no segment.
+            const AcGePoint3d& p = b.GetBeginPt();
+            const AcGePoint3d& q = b.GetEndPt();
+            const double x0 = p.x - o.x, y0 = p.y - o.y, x1 = q.x - o.x, y1 = q.y - o.y;
+            twice += x0 * y1 - x1 * y0;
+            seg += 0.0;
+            continue;
+        }
         const GeCurve c = b.Curve();
         const double x0 = c.p0.x - o.x, y0 = c.p0.y - o.y, x1 = c.p1.x - o.x, y1 = c.p1.y - o.y;
         twice += x0 * y1 - x1 * y0;

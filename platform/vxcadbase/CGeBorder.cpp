@@ -89,6 +89,8 @@ bool CGeBorder::IsNull(double tol) const
 
 double CGeBorder::GetLength() const
 {
+    if (std::fabs(m_bulge) <= vxgeo::kStraightBulge)
+        return P2(m_begin).distanceTo(P2(m_end)); // a line: its chord
     return Curve().Length();
 }
 
@@ -121,7 +123,15 @@ double CGeBorder::GetRadius() const
 AcDbExtents CGeBorder::GetGeomExtents(double expand) const
 {
     double x0, y0, x1, y1;
-    Curve().Extents(x0, y0, x1, y1);
+    if (std::fabs(m_bulge) <= vxgeo::kStraightBulge) {
+        // A line: the box of its ends.
+        x0 = std::min(m_begin.x, m_end.x);
+        x1 = std::max(m_begin.x, m_end.x);
+        y0 = std::min(m_begin.y, m_end.y);
+        y1 = std::max(m_begin.y, m_end.y);
+    } else {
+        Curve().Extents(x0, y0, x1, y1);
+    }
     const double z0 = std::min(m_begin.z, m_end.z), z1 = std::max(m_begin.z, m_end.z);
     AcDbExtents e(AcGePoint3d(x0, y0, z0), AcGePoint3d(x1, y1, z1));
     if (expand != 0.0)
