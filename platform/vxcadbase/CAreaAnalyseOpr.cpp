@@ -50,6 +50,7 @@ void JoinPieces(std::vector<RingPiece>& ring)
         return;
     std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(start), ring.end());
     std::vector<RingPiece> out;
+    out.reserve(n);
     for (const RingPiece& p : ring) {
         if (!out.empty() && out.back().source == p.source && out.back().curve.arc == p.curve.arc) {
             RingPiece& q = out.back();

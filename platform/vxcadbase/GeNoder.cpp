@@ -162,11 +162,18 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, double same, std::v
     std::vector<AcGePoint2d> upt(u);
     std::vector<int> ulevel(u);
     {
-        std::vector<int> byPos(u);
-        std::iota(byPos.begin(), byPos.end(), 0);
-        std::sort(byPos.begin(), byPos.end(), [&](int a, int b) { return LexLess(firstPt[static_cast<size_t>(a)], firstPt[static_cast<size_t>(b)]); });
+        // The points themselves are sorted (they are distinct, so the order
+        // is the one of their positions alone).
+        struct Keyed {
+            double x, y;
+            int first;
+        };
+        std::vector<Keyed> byPos(u);
+        for (size_t f = 0; f < u; ++f)
+            byPos[f] = {firstPt[f].x, firstPt[f].y, static_cast<int>(f)};
+        std::sort(byPos.begin(), byPos.end(), [](const Keyed& a, const Keyed& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
         for (size_t i = 0; i < u; ++i) {
-            const size_t f = static_cast<size_t>(byPos[i]);
+            const size_t f = static_cast<size_t>(byPos[i].first);
             sortedOfFirst[f] = static_cast<int>(i);
             upt[i] = firstPt[f];
             ulevel[i] = firstLevel[f];
