@@ -52,7 +52,8 @@ std::vector<ArrangementEdge> BuildArrangement(const std::vector<GeNodedEdge>& pi
                                               double tol)
 {
     // Pieces grouped by their pair of nodes, in input order within a group
-    // (the first ring's pieces first, so a shared edge is the first ring's).
+    // (the first ring's pieces first, whichever was noded first, so a shared
+    // edge is the first ring's).
     std::vector<int> order(pieces.size());
     for (size_t k = 0; k < order.size(); ++k)
         order[k] = static_cast<int>(k);
@@ -65,7 +66,8 @@ std::vector<ArrangementEdge> BuildArrangement(const std::vector<GeNodedEdge>& pi
         if (kp != kq)
             return kp < kq;
         const GeNodedEdge &ep = pieces[static_cast<size_t>(p)], &eq = pieces[static_cast<size_t>(q)];
-        return std::tie(ep.source, ep.t0, p) < std::tie(eq.source, eq.t0, q);
+        return std::tie(ringOf[static_cast<size_t>(p)], ep.source, ep.t0, p) <
+               std::tie(ringOf[static_cast<size_t>(q)], eq.source, eq.t0, q);
     });
     std::vector<int> groupOf(pieces.size(), -1);
     std::vector<int> reps;
@@ -237,30 +239,43 @@ std::vector<std::vector<Piece>> SplitAtRepeatedNodes(const std::vector<Piece>& r
     return loops;
 }
 
-} // namespace
-
-int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& result, double tol)
-{
-    if (a.IsEmpty() || b.IsEmpty())
-        return 0;
-    if (!(tol > 0.0) || !std::isfinite(tol))
-        tol = GePrecision::kExactTol;
-    const AcGePoint3d origin = a.GetBorderAt(0).GetBeginPt();
-    if (!std::isfinite(origin.x) || !std::isfinite(origin.y))
-        return 0;
-    // 1. Both rings counter-clockwise, near a local origin.
-    const AcGeVector3d toLocal(-origin.x, -origin.y, 0.0);
+// The two rings of an operation, normalised and moved near a local origin.
+struct Prepared {
     CGeArea orig[2], in[2];
-    if (!PrepareRing(a, orig[0], in[0], toLocal, tol) || !PrepareRing(b, orig[1], in[1], toLocal, tol))
-        return 0;
+    AcGeVector3d toLocal;
+    double tol = 0.0; // the operation's tolerance
+};
 
+// Noding tolerances tried: tol, tol / 16, tol / 256 (not under kMinTol).
+constexpr int kNodingTries = 3;
+constexpr double kRetryRefine = 16.0;
+
+// A result ring refused by the legality test (closed, simple, of area) is
+// a snapping sliver when it is this narrow: area up to tol × perimeter
+// (mean width 2·area / perimeter up to 2·tol), such as a wedge whose long
+// sides meet at 1e-9 rad and so touch within the test's reach.
+bool IsSliver(const CGeArea& ring, double tol)
+{
+    return ring.GetArea() <= tol * ring.GetLength();
+}
+
+// Steps 2–5 of the operation with the rings noded at nodeTol, the curves of
+// ring 'first' going to the noder first. Appends the rings and returns true,
+// or appends nothing and returns false when the kept pieces do not chain
+// into closed rings or a ring wider than a sliver is not legal.
+bool Overlay(GeAreaBoolean::Op op, const Prepared& rings, double nodeTol, int first, CGeAreaArray& result)
+{
+    const CGeArea* in = rings.in;
+    const CGeArea* orig = rings.orig;
+    const AcGeVector3d& toLocal = rings.toLocal;
+    const double tol = rings.tol;
     // 2. Node both rings together: every border cut at its crossings and
     // touches with all others (the ring's own included), ends within tol of
     // a node snapped onto it. Every border of length goes in, so each ring
     // stays a closed chain of pieces.
     std::vector<GeCurve> curves;
     std::vector<std::pair<int, int>> sourceOf; // (ring, border) of each curve
-    for (int r = 0; r < 2; ++r)
+    for (int r : {first, 1 - first})
         for (int i = 0; i < in[r].GetCount(); ++i) {
             const GeCurve c = in[r].GetBorderAt(i).Curve();
             if (!(c.Length() > 0.0))
@@ -269,7 +284,7 @@ int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& 
             sourceOf.emplace_back(r, i);
         }
     GeNoder::Options opt;
-    opt.tol = tol;
+    opt.tol = nodeTol;
     opt.dedupe = false; // coinciding pieces of both rings are told apart below
     opt.maxPasses = 8;
     GeNoder noder(opt);
@@ -363,7 +378,7 @@ int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& 
         if (!closed) {
             while (result.GetSize() > resultBefore)
                 result.RemoveAt(result.GetSize() - 1);
-            return 0;
+            return false;
         }
         for (std::vector<Piece>& loop : SplitAtRepeatedNodes(ring)) {
             RejoinPieces(loop, in);
@@ -389,10 +404,61 @@ int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& 
                     src.Reverse();
                 area.SetBorderAt(k, src);
             }
+            // Every ring given is legal: a refused sliver is dropped, a
+            // refused wider ring fails this try.
+            if (!area.CheckLegal(tol)) {
+                if (IsSliver(area, tol))
+                    continue;
+                while (result.GetSize() > resultBefore)
+                    result.RemoveAt(result.GetSize() - 1);
+                return false;
+            }
             result.Add(area);
         }
     }
-    return 1;
+    return true;
+}
+
+} // namespace
+
+int GeAreaBoolean::Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& result, double tol)
+{
+    if (a.IsEmpty() || b.IsEmpty())
+        return 0;
+    if (!(tol > 0.0) || !std::isfinite(tol))
+        tol = GePrecision::kExactTol;
+    // 1. Both rings counter-clockwise, near a local origin: the first
+    // vertex of a, or for a retry that of b.
+    Prepared rings[2];
+    for (int o = 0; o < 2; ++o) {
+        const AcGePoint3d origin = (o == 0 ? a : b).GetBorderAt(0).GetBeginPt();
+        if (!std::isfinite(origin.x) || !std::isfinite(origin.y))
+            return 0;
+        rings[o].toLocal = AcGeVector3d(-origin.x, -origin.y, 0.0);
+        rings[o].tol = tol;
+        if (!PrepareRing(a, rings[o].orig[0], rings[o].in[0], rings[o].toLocal, tol) ||
+            !PrepareRing(b, rings[o].orig[1], rings[o].in[1], rings[o].toLocal, tol))
+            return 0;
+    }
+    // 2.–5. Where snapping at tol does not settle into a consistent
+    // arrangement (edges meeting or running side by side at angles so small
+    // that each node placed comes within tol of another edge), the rings
+    // are noded again: with the other ring's borders first, near the other
+    // ring's origin (other roundings), then at finer tolerances, which snap
+    // less and so cascade less; their slivers under tol are still dropped by
+    // tol. Each try is whole or nothing; when all fail, so does the
+    // operation.
+    double nodeTol = tol;
+    for (int refine = 0; refine < kNodingTries; ++refine, nodeTol /= kRetryRefine) {
+        nodeTol = std::max(nodeTol, GePrecision::kMinTol);
+        for (int o = 0; o < 2; ++o)
+            for (int first = 0; first < 2; ++first)
+                if (Overlay(op, rings[o], nodeTol, first, result))
+                    return 1;
+        if (!(nodeTol > GePrecision::kMinTol))
+            break;
+    }
+    return 0;
 }
 
 } // namespace vxgeo

@@ -22,6 +22,11 @@
 //   5. consecutive pieces of one input border are joined again, so a border
 //      that the operation did not cut comes out as it went in (attach object,
 //      tags and geometry), and the rings are moved back.
+// Where snapping does not settle into a consistent arrangement (edges
+// meeting or running side by side at angles so small that every node placed
+// comes within tol of another edge), steps 2–5 run again: the other ring's
+// borders noded first, near the other ring's first vertex, then at tol / 16
+// and tol / 256. Each try gives all its rings or none.
 // Where the two outlines share an edge, the first ring's border is kept.
 //
 // Result rings: counter-clockwise rings are outer outlines, clockwise rings
@@ -30,6 +35,9 @@
 // its shell, or two holes touching, come out as separate rings. Rings
 // thinner than tol (mean width 2·area / perimeter) or of no area (1e-9 mm²,
 // GePrecision::kMinTol) are dropped, and so are pieces of null length.
+// Every ring given passes CheckLegal(tol): one that does not is dropped when
+// it is a sliver of mean width up to 2·tol (a wedge whose long sides meet at
+// 1e-9 rad touches itself to the test), else that try fails.
 #pragma once
 
 #include "CGeArea.h"
@@ -41,8 +49,8 @@ public:
     enum Op { kIntersection, kUnion, kDifference };
     // Returns 1 on success (also with an empty result), 0 on bad input (an
     // empty or non-finite ring, or one enclosing no area) and when the kept
-    // pieces do not chain into closed rings (nothing appended then); result
-    // is appended to.
+    // pieces do not chain into closed legal rings in any try (nothing
+    // appended then); result is appended to.
     static int Run(Op op, const CGeArea& a, const CGeArea& b, CGeAreaArray& result, double tol);
 };
 
