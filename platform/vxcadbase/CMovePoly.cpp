@@ -49,10 +49,11 @@ struct Joint {
     AcGePoint3d corner;  // the input's corner
 };
 
-// viaCorner: the outline is for the winding clean-up. Where a move turns
-// into the corner (the moved edges overlap there), both edges keep their
-// whole moved length and are connected back through the input's corner
-// instead of being cut at their crossing: the loop that makes winds
+// viaCorner: the outline is for the winding clean-up, and every edge moves
+// by the same distance. Where a move turns into the corner (the moved
+// edges overlap there, their crossing cuts both short), both edges keep
+// their whole moved length and are connected back through the input's
+// corner instead of being cut at their crossing: the loop that makes winds
 // against the outline and goes in the clean-up, while cutting the edges
 // can turn a short one round, and dropping it loses the bound it puts on
 // the region (an inward move larger than a feature left a piece where
@@ -80,13 +81,6 @@ Joint MakeJoint(const Edge& e, const Edge& f, double angTol, double tol, bool vi
         return direct();
     if (M_PI - std::fabs(ang) <= angTol)
         return direct();
-    // A move to the right into a right turn, or to the left into a left one.
-    if (viaCorner && ang * (e.offset + f.offset) < 0.0) {
-        j.viaCorner = true;
-        j.endPrev = a;
-        j.beginNext = b;
-        return j;
-    }
     AcGePoint3dArray pts;
     e.moved.IntersectSides(f.moved, CGeBorder::kExtendBoth, CGeBorder::kExtendBoth, pts);
     if (pts.isEmpty())
@@ -95,6 +89,18 @@ Joint MakeJoint(const Edge& e, const Edge& f, double angTol, double tol, bool vi
     for (int k = 1; k < pts.length(); ++k)
         if (pts[k].distanceTo(v) < pts[best].distanceTo(v))
             best = k;
+    // A move to the right into a right turn, or to the left into a left
+    // one, where the moved edges overlap: their crossing cuts both short.
+    // (Where it would lengthen one, as with different distances on a
+    // shallow turn, the edges do not overlap and are joined at it.)
+    const AcGePoint3d& x = pts[best];
+    if (viaCorner && ang * (e.offset + f.offset) < 0.0 && (x.x - a.x) * tin.x + (x.y - a.y) * tin.y < 0.0 &&
+        (x.x - b.x) * tout.x + (x.y - b.y) * tout.y > 0.0) {
+        j.viaCorner = true;
+        j.endPrev = a;
+        j.beginNext = b;
+        return j;
+    }
     // A crossing far beyond what the move explains belongs to another part
     // of a circle: connect instead. Lines offset by e and f that turn by ang
     // cross at most (|e| + |f|) / |sin ang| from the corner: far out at a
@@ -175,6 +181,15 @@ bool RawMove(const CArray<CGeBorder>& ring, const std::vector<double>& offsets, 
     if (!(std::fabs(inputSigned) > 0))
         return false;
 
+    // Joined through corners only where every edge moves by the same
+    // distance: with different distances the loops at the corners need not
+    // close up against the outline (a triangle moved in by 362, 362 and 121
+    // lost its whole region), so those keep the cut-and-drop joints.
+    bool sameMove = true;
+    for (const Edge& e : edges)
+        sameMove = sameMove && e.offset == edges.front().offset;
+    const bool viaCorners = forCleaning && sameMove;
+
     CArray<CGeBorder> result;
     for (;;) {
         const size_t n = edges.size();
@@ -182,7 +197,7 @@ bool RawMove(const CArray<CGeBorder>& ring, const std::vector<double>& offsets, 
             return false;
         std::vector<Joint> joints(n); // joint i: between edge i and edge i+1
         for (size_t i = 0; i < n; ++i)
-            joints[i] = MakeJoint(edges[i], edges[(i + 1) % n], angTol, tol, forCleaning);
+            joints[i] = MakeJoint(edges[i], edges[(i + 1) % n], angTol, tol, viaCorners);
         result.RemoveAll();
         size_t bad = n;
         for (size_t i = 0; i < n && bad == n; ++i) {

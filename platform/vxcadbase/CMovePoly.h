@@ -18,12 +18,12 @@
 // return it as it is; the forms that give pieces clean it by the positive
 // winding rule (GeWindingCleaner): every region where the moved outline
 // winds as the input does is kept as its own ring, whatever its size, and
-// the inverted loops go. For them the outline is built so that the rule
-// holds: where a move turns into a corner (the two moved edges overlap
+// the inverted loops go. Where every edge moves by the same distance, the
+// outline for them is built so that the rule holds however far the move
+// goes: where the move turns into a corner (the two moved edges overlap
 // there) both edges keep their whole moved length and are joined back
 // through the input's corner instead of being cut at their crossing, so a
-// short edge is not turned round and dropped there: it still bounds the
-// region however far the move goes.
+// short edge is not turned round and dropped there.
 #pragma once
 
 #include "GePrecision.h"

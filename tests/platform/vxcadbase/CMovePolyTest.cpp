@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using vxtest::P;
 
@@ -153,6 +154,41 @@ TEST(CMovePoly, MovedRegionKeepsEveryPieceAndItsArcs)
     pieces.RemoveAll();
     EXPECT_FALSE(CMovePoly::MovePolyClosed(pl, all(-600), pieces, &holes));
     EXPECT_EQ(0, pieces.GetSize());
+}
+
+// Edges moved in by distances of their own (walls of different thickness):
+// where the raw moved outline is simple it is the region, the one piece.
+// A triangle whose short edge moves less than its neighbours, and a room
+// with a thin wall on its short side.
+TEST(CMovePoly, MovedRegionOfDifferentDistancesIsTheSimpleRawOutline)
+{
+    struct Case {
+        std::vector<AcGePoint2d> ring;
+        std::vector<double> moves;
+    } cases[] = {
+        {{{1746.970788, -2526.673294}, {389.971317, 236.642131}, {-48.588745, -13.418214}}, {-362, -362, -121}},
+        {{{0, 0}, {4000, 0}, {4000, 600}, {0, 600}}, {-120, -60, -120, -120}},
+        {{{0, 0}, {4000, 0}, {4000, 3000}, {2000, 3000}, {2000, 1200}, {0, 1200}}, {-120, -120, -60, -120, -60, -120}},
+    };
+    for (const Case& c : cases) {
+        AcDbPolyline pl;
+        for (size_t k = 0; k < c.ring.size(); ++k)
+            pl.addVertexAt(static_cast<unsigned>(k), c.ring[k]);
+        pl.setClosed(true);
+        AcArray<double> moves;
+        for (double d : c.moves)
+            moves.append(d);
+        AcDbPolyline raw;
+        ASSERT_TRUE(CMovePoly::MovePolyClosed(pl, moves, raw));
+        CGeArea rawArea;
+        ASSERT_TRUE(rawArea.ResignFrom(raw));
+        ASSERT_TRUE(rawArea.CheckLegal(1e-6));
+        CArray<CGeArea> pieces, holes;
+        ASSERT_TRUE(CMovePoly::MovePolyClosed(pl, moves, pieces, &holes));
+        ASSERT_EQ(1, pieces.GetSize());
+        EXPECT_EQ(0, holes.GetSize());
+        EXPECT_NEAR(rawArea.GetArea(), pieces[0].GetArea(), 1e-6 * rawArea.GetArea());
+    }
 }
 
 TEST(CMovePoly, BadInputFails)
