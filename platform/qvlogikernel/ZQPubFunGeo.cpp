@@ -329,35 +329,58 @@ namespace ZQPubFun {
 CObjBodies::CObjBodies() = default;
 CObjBodies::~CObjBodies() = default;
 
+void CObjBodies::Reserve(size_t n)
+{
+    m_bodies.reserve(m_bodies.size() + n);
+    if (m_blockUsed + n > m_blockSize) {
+        m_blocks.push_back(std::make_unique<ObjBody[]>(n));
+        m_blockSize = n;
+        m_blockUsed = 0;
+    }
+}
+
+ObjBody& CObjBodies::Add(const AcDbObjectId& id)
+{
+    if (m_blockUsed == m_blockSize) {
+        const size_t n = std::max<size_t>(64, m_bodies.size() / 2);
+        m_blocks.push_back(std::make_unique<ObjBody[]>(n));
+        m_blockSize = n;
+        m_blockUsed = 0;
+    }
+    ObjBody* body = &m_blocks.back()[m_blockUsed++];
+    m_bodies.emplace(id, body);
+    return *body;
+}
+
 const ObjBody& CObjBodies::Get(const AcDbObjectId& id)
 {
-    auto it = m_bodies.find(id);
+    const auto it = m_bodies.find(id);
     if (it == m_bodies.end()) {
-        auto body = std::make_unique<ObjBody>();
-        FillBodyOfEntity(id, *body);
-        it = m_bodies.emplace(id, std::move(body)).first;
-    } else if (!it->second->complete) {
-        FillBodyOfBand(id, *it->second);
+        ObjBody& body = Add(id);
+        FillBodyOfEntity(id, body);
+        return body;
     }
+    if (!it->second->complete)
+        FillBodyOfBand(id, *it->second);
     return *it->second;
 }
 
 const ObjBody& CObjBodies::GetBox(const AcDbObjectId& id)
 {
-    auto it = m_bodies.find(id);
+    const auto it = m_bodies.find(id);
     if (it != m_bodies.end())
         return *it->second;
-    auto body = std::make_unique<ObjBody>();
+    ObjBody& body = Add(id);
     bool quick = false;
     {
         TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);
-        quick = ent.IsOpen() && QuickWall(&*ent, *body);
+        quick = ent.IsOpen() && QuickWall(&*ent, body);
     }
     if (quick)
-        body->complete = false;
+        body.complete = false;
     else
-        FillBodyOfEntity(id, *body);
-    return *m_bodies.emplace(id, std::move(body)).first->second;
+        FillBodyOfEntity(id, body);
+    return body;
 }
 
 // ---- the touch index ------------------------------------------------------------

@@ -77,10 +77,17 @@ public:
     // building the outline (Get builds it when it is asked for later).
     const ObjBody& GetBox(const AcDbObjectId& id);
     // Room for n more bodies.
-    void Reserve(size_t n) { m_bodies.reserve(m_bodies.size() + n); }
+    void Reserve(size_t n);
 
 private:
-    std::unordered_map<AcDbObjectId, std::unique_ptr<ObjBody>> m_bodies;
+    // A new body in the store: bodies never move, so references to them
+    // stay valid while the store grows.
+    ObjBody& Add(const AcDbObjectId& id);
+
+    std::unordered_map<AcDbObjectId, ObjBody*> m_bodies;
+    std::vector<std::unique_ptr<ObjBody[]>> m_blocks; // the bodies, in blocks
+    size_t m_blockSize = 0;                          // bodies in the last block
+    size_t m_blockUsed = 0;                          // of which in use
 };
 
 // One container with the candidates in it, in candidate order.

@@ -31,14 +31,19 @@ int CVxAcTrimableEnt::GetActualSide(ESide_T side, CGeBorder& out) const
     CGeBorder b;
     if (!GetPlainSide(side, b))
         return 0;
+    TrimSide(side, b);
+    out = b;
+    return 1;
+}
+
+void CVxAcTrimableEnt::TrimSide(ESide_T side, CGeBorder& b) const
+{
     // A trimmed end that cannot be reached along the side (it would turn the
     // side inside out) leaves that end plain.
     if (m_hasEnd[Slot(side, 1)])
         b.Extend(1, m_end[Slot(side, 1)]);
     if (m_hasEnd[Slot(side, 0)])
         b.Extend(0, m_end[Slot(side, 0)]);
-    out = b;
-    return 1;
 }
 
 int CVxAcTrimableEnt::GetLeftBorder(CGeBorder& side) const
@@ -188,9 +193,18 @@ int CVxAcTrimableEnt::GetBorderActual(CArray<CGeBorder>& borders) const
 int CVxAcTrimableEnt::GetActualSides(CGeBorder& left, CGeBorder& right) const
 {
     assertReadEnabled();
-    CGeBorder l, r;
-    if (!GetActualSide(ESide_Left, l) || !GetActualSide(ESide_Right, r))
+    // GetActualSide for both sides, the centre line and its normal read once.
+    const CGeBorder centre = GetLCent();
+    const double half = GetWidth() / 2.0;
+    if (centre.IsNull() || !(half > 0.0))
         return 0;
+    const AcGeVector3d normal = centre.GetLeftVector();
+    CGeBorder l = centre;
+    CGeBorder r = centre;
+    if (!l.MoveByZoom(normal, half) || !r.MoveByZoom(normal, -half))
+        return 0;
+    TrimSide(ESide_Left, l);
+    TrimSide(ESide_Right, r);
     left = l;
     right = r;
     return 1;

@@ -79,6 +79,8 @@ private:
     // The untrimmed side.
     int GetPlainSide(ESide_T side, CGeBorder& out) const;
     int GetActualSide(ESide_T side, CGeBorder& out) const;
+    // Moves the plain side b onto the side's trimmed ends, where it has them.
+    void TrimSide(ESide_T side, CGeBorder& b) const;
     static int Slot(ESide_T side, int atBegin) { return (side == ESide_Left ? 0 : 2) + (atBegin ? 0 : 1); }
 
     int m_beginClose = 1;

@@ -37,6 +37,7 @@
 #include "vxcadbase/CMovePoly.h"
 #include "vxcadbase/VxPoly.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -73,7 +74,7 @@ public:
         {
             TVxAcDbOpenAcTion<CVxAcEntity> open;
             CVxAcEntity* ent = nullptr;
-            if (open.Open(ent, id, AcDb::kForRead, false, kUnit, __LINE__) != Acad::eOk)
+            if (open.Open(ent, id, AcDb::kForRead, false, m_unit, __LINE__) != Acad::eOk)
                 return 0;
             floorId = ent->GetFloorId();
             comId = ent->GetComId();
@@ -91,6 +92,7 @@ public:
     }
 
 private:
+    const CString m_unit = kUnit; // made once, not once per open
     std::unordered_map<int, int> m_comStorey;
 };
 
@@ -99,30 +101,37 @@ private:
 // with several they form a group of their own.
 std::vector<StoreyObjs> GroupByStorey(const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& poles)
 {
+    // Every object's storey first (walls, then columns): the usual drawing
+    // of one storey needs no groups at all.
     CStoreyReader reader;
-    std::vector<int> order;
-    std::map<int, StoreyObjs> groups;
-    auto add = [&](const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId> StoreyObjs::*list) {
-        for (int i = 0; i < ids.length(); ++i) {
-            const int storey = reader.Get(ids[i]);
-            auto [it, fresh] = groups.try_emplace(storey);
-            if (fresh)
+    std::vector<int> storeyOf;
+    storeyOf.reserve(static_cast<size_t>(walls.length() + poles.length()));
+    std::vector<int> order; // the distinct storeys, in order of first appearance
+    for (const AcArray<AcDbObjectId>* ids : {&walls, &poles})
+        for (int i = 0; i < ids->length(); ++i) {
+            const int storey = reader.Get((*ids)[i]);
+            storeyOf.push_back(storey);
+            if (std::find(order.begin(), order.end(), storey) == order.end())
                 order.push_back(storey);
-            (it->second.*list).append(ids[i]);
         }
-    };
-    add(walls, &StoreyObjs::walls);
-    add(poles, &StoreyObjs::poles);
 
     std::vector<StoreyObjs> result;
-    const bool oneKnown = order.size() == 2 && groups.count(0) != 0;
+    const bool oneKnown = order.size() == 2 && std::find(order.begin(), order.end(), 0) != order.end();
     if (order.size() <= 1 || oneKnown) {
         // One storey: every object in one group, in the given order.
         result.push_back({walls, poles});
         return result;
     }
-    for (const int storey : order)
-        result.push_back(std::move(groups[storey]));
+    std::map<int, size_t> groupOf;
+    for (const int storey : order) {
+        groupOf.emplace(storey, result.size());
+        result.emplace_back();
+    }
+    size_t k = 0;
+    for (int i = 0; i < walls.length(); ++i)
+        result[groupOf[storeyOf[k++]]].walls.append(walls[i]);
+    for (int i = 0; i < poles.length(); ++i)
+        result[groupOf[storeyOf[k++]]].poles.append(poles[i]);
     return result;
 }
 
@@ -200,6 +209,12 @@ void CDecorateLogic::BuildBorderMap(const AcArray<AcDbObjectId>& walls, BorderMa
 {
     const CGeLineOpr* opr = CGeLineOpr::Instance();
     for (int i = 0; i < walls.length(); ++i) {
+        // Walls usually come in id order: each then goes at the end, found
+        // without a search from the root.
+        if (map.empty() || map.rbegin()->first < walls[i]) {
+            map.emplace_hint(map.end(), walls[i], opr->CreateBorder(walls[i]));
+            continue;
+        }
         const auto [it, fresh] = map.try_emplace(walls[i]);
         if (fresh)
             it->second = opr->CreateBorder(walls[i]);
