@@ -5,6 +5,7 @@
 #include "GeNoder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -36,6 +37,55 @@ bool PrepareRing(const CGeArea& in, CGeArea& orig, CGeArea& local, const AcGeVec
     return local.GetCount() > 0 && local.GetArea() > tol * tol * GePrecision::kRelBooleanArea;
 }
 
+// Turn from direction tin to direction tout, counter-clockwise positive.
+template <class V>
+double Turn(const V& tin, const V& tout)
+{
+    return std::atan2(tin.x * tout.y - tin.y * tout.x, tin.x * tout.x + tin.y * tout.y);
+}
+
+// Turns of pieces with curvatures k1 and k2 that differ by less than this
+// are ties, settled by curvature. Where curves touch, a shared vertex is
+// placed within tol, which moves it along a curve of curvature k by up to
+// √(2·tol/|k|) and turns its tangent by up to √(2·tol·|k|); between
+// straight pieces only rounding remains.
+double TurnTie(double tol, double k1, double k2)
+{
+    return GePrecision::kTurnTie + std::sqrt(2.0 * tol * std::max(std::fabs(k1), std::fabs(k2)));
+}
+
+// Of the pieces leaving a vertex (candidates, each giving its tangent and
+// signed curvature through leaving(c, tangent, k), false to skip it), the one
+// that turns leftmost from the incoming piece (tangent tin, curvature kin);
+// -1 when none is left.
+template <class V, class Leaving>
+int Leftmost(const V& tin, double kin, const std::vector<int>& candidates, double tol, Leaving&& leaving)
+{
+    int best = -1;
+    double bestTurn = 0.0, bestK = 0.0;
+    for (int e : candidates) {
+        V tout;
+        double k = 0.0;
+        if (!leaving(e, tout, k))
+            continue;
+        double t = Turn(tin, tout);
+        // A piece leaving backwards along the incoming one (a cusp, where an
+        // arc touches a line or another arc) lies beside the incoming piece
+        // by (k + kin)·s²/2 at a length s from the vertex: clockwise of it
+        // (turn +π, the leftmost) when k + kin < 0, counter-clockwise (turn
+        // −π) when > 0, whatever sign the rounded tangents give.
+        if (std::fabs(t) >= M_PI - TurnTie(tol, k, kin) && k + kin != 0.0)
+            t = k + kin < 0.0 ? M_PI : -M_PI;
+        const double tie = best < 0 ? 0.0 : TurnTie(tol, k, bestK);
+        if (best < 0 || t > bestTurn + tie || (std::fabs(t - bestTurn) <= tie && k > bestK)) {
+            best = e;
+            bestTurn = t;
+            bestK = k;
+        }
+    }
+    return best;
+}
+
 // The noded edges of both rings (each a piece of one input border between
 // two nodes) gathered into the edges of the arrangement: pieces between the
 // same two nodes along the same curve are one edge, whichever ring and way
@@ -47,9 +97,132 @@ struct ArrangementEdge {
     int windRight[2] = {0, 0};   // and right of it
 };
 
-// ringOf[k]: the ring noded piece k comes from.
+// The exact winding numbers of both rings beside arrangement edge g, free
+// of any tolerance: seen from the middle M of the edge, every piece not on
+// the edge subtends a well-defined angle (the noded pieces meet only at
+// nodes), and a piece on the edge subtends +π from its left side and −π
+// from its right in the limit. With S the sum of the others' angles and m
+// the pieces of the ring along the edge less those against it, the ring
+// winds (S ± π·m) / 2π about the two sides. Costs one pass over the pieces.
+void ExactWinding(const std::vector<GeNodedEdge>& pieces, const std::vector<int>& ringOf,
+                  const std::vector<int>& groupOf, int g, const int along[2], ArrangementEdge& ae)
+{
+    const AcGePoint2d mid = pieces[static_cast<size_t>(ae.rep)].curve.PointAt(0.5);
+    double sum[2] = {0.0, 0.0};
+    for (size_t k = 0; k < pieces.size(); ++k)
+        if (groupOf[k] != g)
+            sum[ringOf[k]] += pieces[k].curve.SubtendedAngle(mid);
+    for (int r = 0; r < 2; ++r) {
+        ae.windLeft[r] = static_cast<int>(std::lround((sum[r] + M_PI * along[r]) / (2.0 * M_PI)));
+        ae.windRight[r] = static_cast<int>(std::lround((sum[r] - M_PI * along[r]) / (2.0 * M_PI)));
+    }
+}
+
+// Labels the edges face by face: the winding numbers are the same all
+// round a face of the arrangement and change across an edge by the edge's
+// along counts. The faces are walked with the chaining's own leftmost turn
+// (half-edge 2g runs edge g the rep's way, 2g + 1 against it); each
+// connected part of the arrangement gets one exact count (ExactWinding) and
+// the rest follows across its edges, in time linear in the edges and the
+// nodes' degrees. False (labels untouched) when the walk is not a
+// permutation of the half-edges or the counts carried round a face
+// disagree: the caller then counts every edge exactly.
+bool WindingByFaces(const std::vector<GeNodedEdge>& pieces, const std::vector<int>& ringOf,
+                    const std::vector<int>& groupOf, const std::vector<std::array<int, 2>>& along,
+                    const std::vector<AcGePoint2d>& nodes, double tol, std::vector<ArrangementEdge>& edges)
+{
+    const size_t halves = 2 * edges.size();
+    std::vector<GeCurve> curve(halves);
+    std::vector<int> origin(halves), target(halves);
+    std::vector<std::vector<int>> leaving(nodes.size());
+    for (size_t g = 0; g < edges.size(); ++g) {
+        const GeNodedEdge& e = pieces[static_cast<size_t>(edges[g].rep)];
+        curve[2 * g] = GeCurve(nodes[static_cast<size_t>(e.from)], nodes[static_cast<size_t>(e.to)], e.curve.bulge);
+        curve[2 * g + 1] = curve[2 * g].Reversed();
+        origin[2 * g] = target[2 * g + 1] = e.from;
+        target[2 * g] = origin[2 * g + 1] = e.to;
+        leaving[static_cast<size_t>(e.from)].push_back(static_cast<int>(2 * g));
+        leaving[static_cast<size_t>(e.to)].push_back(static_cast<int>(2 * g + 1));
+    }
+    // next[h]: the half-edge after h round the face on h's left.
+    std::vector<int> next(halves), before(halves, 0);
+    for (size_t h = 0; h < halves; ++h) {
+        const int twin = static_cast<int>(h ^ 1U);
+        int best = Leftmost(curve[h].TangentAt(1.0), curve[h].Curvature(),
+                            leaving[static_cast<size_t>(target[h])], tol,
+                            [&](int c, AcGeVector2d& tout, double& k) {
+                                if (c == twin)
+                                    return false;
+                                tout = curve[static_cast<size_t>(c)].TangentAt(0.0);
+                                k = curve[static_cast<size_t>(c)].Curvature();
+                                return true;
+                            });
+        if (best < 0)
+            best = twin; // the end of a dangling edge: round it
+        next[h] = best;
+        if (++before[static_cast<size_t>(best)] > 1)
+            return false;
+    }
+    // The faces: the cycles of next.
+    std::vector<int> faceOf(halves, -1);
+    std::vector<std::vector<int>> faces;
+    for (size_t h = 0; h < halves; ++h) {
+        if (faceOf[h] >= 0)
+            continue;
+        faces.emplace_back();
+        for (int c = static_cast<int>(h); faceOf[static_cast<size_t>(c)] < 0; c = next[static_cast<size_t>(c)]) {
+            faceOf[static_cast<size_t>(c)] = static_cast<int>(faces.size() - 1);
+            faces.back().push_back(c);
+        }
+    }
+    // One exact count per connected part, carried across the edges.
+    std::vector<std::array<int, 2>> wind(faces.size());
+    std::vector<bool> known(faces.size(), false);
+    std::vector<int> queue;
+    for (size_t g = 0; g < edges.size(); ++g) {
+        const int seed = faceOf[2 * g];
+        if (known[static_cast<size_t>(seed)])
+            continue;
+        ArrangementEdge exact = edges[g];
+        ExactWinding(pieces, ringOf, groupOf, static_cast<int>(g), along[g].data(), exact);
+        wind[static_cast<size_t>(seed)] = {exact.windLeft[0], exact.windLeft[1]};
+        known[static_cast<size_t>(seed)] = true;
+        queue.assign(1, seed);
+        while (!queue.empty()) {
+            const int f = queue.back();
+            queue.pop_back();
+            for (int h : faces[static_cast<size_t>(f)]) {
+                // Left of the rep less right of it is the along count.
+                const std::array<int, 2>& m = along[static_cast<size_t>(h / 2)];
+                const int sign = (h % 2 == 0) ? -1 : 1;
+                const std::array<int, 2> other = {wind[static_cast<size_t>(f)][0] + sign * m[0],
+                                                  wind[static_cast<size_t>(f)][1] + sign * m[1]};
+                const int o = faceOf[static_cast<size_t>(h ^ 1)];
+                if (known[static_cast<size_t>(o)]) {
+                    if (wind[static_cast<size_t>(o)] != other)
+                        return false;
+                    continue;
+                }
+                wind[static_cast<size_t>(o)] = other;
+                known[static_cast<size_t>(o)] = true;
+                queue.push_back(o);
+            }
+        }
+    }
+    for (size_t g = 0; g < edges.size(); ++g)
+        for (int r = 0; r < 2; ++r) {
+            edges[g].windLeft[r] = wind[static_cast<size_t>(faceOf[2 * g])][static_cast<size_t>(r)];
+            edges[g].windRight[r] = wind[static_cast<size_t>(faceOf[2 * g + 1])][static_cast<size_t>(r)];
+        }
+    return true;
+}
+
+// ringOf[k]: the ring noded piece k comes from; nodes: the noder's nodes;
+// planar: the noding settled, so pieces meet only at nodes and the faces
+// can be walked. A noding that did not settle is labelled edge by edge,
+// exactly, in time quadratic in the edges (a retry's path only).
 std::vector<ArrangementEdge> BuildArrangement(const std::vector<GeNodedEdge>& pieces, const std::vector<int>& ringOf,
-                                              double tol)
+                                              const std::vector<AcGePoint2d>& nodes, bool planar, double tol)
 {
     // Pieces grouped by their pair of nodes, in input order within a group
     // (the first ring's pieces first, whichever was noded first, so a shared
@@ -91,33 +264,19 @@ std::vector<ArrangementEdge> BuildArrangement(const std::vector<GeNodedEdge>& pi
         gs = ge;
     }
 
-    // Winding numbers beside each edge, exact and free of any tolerance:
-    // seen from the middle M of the edge, every piece not on the edge
-    // subtends a well-defined angle (the noded pieces meet only at nodes),
-    // and a piece on the edge subtends +π from its left side and −π from its
-    // right in the limit. With S the sum of the others' angles and m the
-    // pieces of the ring along the edge less those against it, the ring
-    // winds (S ± π·m) / 2π about the two sides.
-    std::vector<ArrangementEdge> edges(reps.size());
-    for (size_t g = 0; g < reps.size(); ++g) {
-        ArrangementEdge& ae = edges[g];
-        ae.rep = reps[g];
-        const GeNodedEdge& rep = pieces[static_cast<size_t>(ae.rep)];
-        const AcGePoint2d mid = rep.curve.PointAt(0.5);
-        double sum[2] = {0.0, 0.0};
-        int along[2] = {0, 0};
-        for (size_t k = 0; k < pieces.size(); ++k) {
-            const int r = ringOf[k];
-            if (groupOf[k] == static_cast<int>(g))
-                along[r] += pieces[k].from == rep.from ? 1 : -1;
-            else
-                sum[r] += pieces[k].curve.SubtendedAngle(mid);
-        }
-        for (int r = 0; r < 2; ++r) {
-            ae.windLeft[r] = static_cast<int>(std::lround((sum[r] + M_PI * along[r]) / (2.0 * M_PI)));
-            ae.windRight[r] = static_cast<int>(std::lround((sum[r] - M_PI * along[r]) / (2.0 * M_PI)));
-        }
+    // Per edge and ring, the pieces along the rep less those against it.
+    std::vector<std::array<int, 2>> along(reps.size(), std::array<int, 2>{0, 0});
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const int g = groupOf[k];
+        along[static_cast<size_t>(g)][static_cast<size_t>(ringOf[k])] +=
+            pieces[k].from == pieces[static_cast<size_t>(reps[static_cast<size_t>(g)])].from ? 1 : -1;
     }
+    std::vector<ArrangementEdge> edges(reps.size());
+    for (size_t g = 0; g < reps.size(); ++g)
+        edges[g].rep = reps[g];
+    if (!planar || !WindingByFaces(pieces, ringOf, groupOf, along, nodes, tol, edges))
+        for (size_t g = 0; g < reps.size(); ++g)
+            ExactWinding(pieces, ringOf, groupOf, static_cast<int>(g), along[g].data(), edges[g]);
     return edges;
 }
 
@@ -133,27 +292,6 @@ bool InResult(GeAreaBoolean::Op op, bool inA, bool inB)
         return inA && !inB;
     }
     return false;
-}
-
-// Turn from direction tin to direction tout, counter-clockwise positive.
-double Turn(const AcGeVector3d& tin, const AcGeVector3d& tout)
-{
-    return std::atan2(tin.x * tout.y - tin.y * tout.x, tin.x * tout.x + tin.y * tout.y);
-}
-
-double SignedCurvature(const CGeBorder& b)
-{
-    return b.Curve().Curvature();
-}
-
-// Turns of pieces with curvatures k1 and k2 that differ by less than this
-// are ties, settled by curvature. Where curves touch, a shared vertex is
-// placed within tol, which moves it along a curve of curvature k by up to
-// √(2·tol/|k|) and turns its tangent by up to √(2·tol·|k|); between
-// straight pieces only rounding remains.
-double TurnTie(double tol, double k1, double k2)
-{
-    return GePrecision::kTurnTie + std::sqrt(2.0 * tol * std::max(std::fabs(k1), std::fabs(k2)));
 }
 
 // Joins consecutive pieces of one input border again (also across the
@@ -297,7 +435,7 @@ bool Overlay(GeAreaBoolean::Op op, const Prepared& rings, double nodeTol, int fi
     // 3. Label the edges of the arrangement by the winding numbers of both
     // rings beside them, and keep those with the result on one side only,
     // directed so that the result lies on their left.
-    const std::vector<ArrangementEdge> arrangement = BuildArrangement(noded, ringOf, tol);
+    const std::vector<ArrangementEdge> arrangement = BuildArrangement(noded, ringOf, noder.GetNodes(), noder.IsConverged(), tol);
     const double z = in[0].GetBorderAt(0).GetBeginPt().z;
     const std::vector<AcGePoint2d>& nodes = noder.GetNodes();
     std::vector<Piece> kept;
@@ -345,29 +483,14 @@ bool Overlay(GeAreaBoolean::Op op, const Prepared& rings, double nodeTol, int fi
         bool closed = cur == start;
         while (!closed) {
             const AcGeVector3d tin = ring.back().border.GetVectorEnd();
-            const double kin = SignedCurvature(ring.back().border);
-            int best = -1;
-            double bestTurn = 0.0, bestK = 0.0;
-            for (int e : outgoing[cur]) {
+            const double kin = ring.back().border.Curve().Curvature();
+            const int best = Leftmost(tin, kin, outgoing[cur], tol, [&](int e, AcGeVector3d& tout, double& k) {
                 if (used[e])
-                    continue;
-                double t = Turn(tin, kept[e].border.GetVectorBegin());
-                const double k = SignedCurvature(kept[e].border);
-                // A piece leaving backwards along the incoming one (a cusp,
-                // where an arc touches a line or another arc) lies beside the
-                // incoming piece by (k + kin)·s²/2 at a length s from the
-                // vertex: clockwise of it (turn +π, the leftmost) when
-                // k + kin < 0, counter-clockwise (turn −π) when > 0,
-                // whatever sign the rounded tangents give.
-                if (std::fabs(t) >= M_PI - TurnTie(tol, k, kin) && k + kin != 0.0)
-                    t = k + kin < 0.0 ? M_PI : -M_PI;
-                const double tie = best < 0 ? 0.0 : TurnTie(tol, k, bestK);
-                if (best < 0 || t > bestTurn + tie || (std::fabs(t - bestTurn) <= tie && k > bestK)) {
-                    best = e;
-                    bestTurn = t;
-                    bestK = k;
-                }
-            }
+                    return false;
+                tout = kept[e].border.GetVectorBegin();
+                k = kept[e].border.Curve().Curvature();
+                return true;
+            });
             if (best < 0)
                 break;
             used[best] = true;

@@ -12,10 +12,12 @@
 //   3. pieces between the same two nodes along the same curve are one edge
 //      of the arrangement (a shared edge, whichever way each ring runs it);
 //      every edge is labelled with the winding numbers of both rings on its
-//      two sides, from the exact angles the other pieces subtend at its
-//      middle (no sampling, no distance test). The operation keeps the
-//      edges with the result on one side only, directed with the result on
-//      their left;
+//      two sides (no sampling, no distance test): they are the same all
+//      round a face and change across an edge by the count of pieces along
+//      it, so the faces are walked and each connected part gets one exact
+//      count, from the angles all other pieces subtend at an edge's middle
+//      (time near linear in the edges). The operation keeps the edges with
+//      the result on one side only, directed with the result on their left;
 //   4. the kept edges are chained into rings, turning leftmost where
 //      several continue from one vertex; a chain that does not close is a
 //      failure, never a ring dropped;
