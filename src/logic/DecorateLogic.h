@@ -38,6 +38,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class AcDbDatabase;
@@ -173,8 +174,16 @@ public:
     // (area only reversed) otherwise. legal: the caller has already found
     // the area legal at 1.0 (the region finder checks every ring it
     // returns), so an outline rebuilt without a column run is not checked
-    // again.
-    int CheckRoomArea(CGeArea& area, bool legal = false);
+    // again. hosts, when given, keeps what each border's object is (its
+    // kind and width) for the next rooms of the same search, so an object
+    // shared by several rooms is read once; the caller keeps it no longer
+    // than those objects stay unchanged.
+    struct RoomHost {
+        int kind = 0;
+        double width = 0.0;
+    };
+    using RoomHosts = std::unordered_map<AcDbObjectId, RoomHost>;
+    int CheckRoomArea(CGeArea& area, bool legal = false, RoomHosts* hosts = nullptr);
     // Closing borders across a column from begin to end (appended): two
     // through the corner of the neighbours when it lies in the column, else
     // one straight border. 0 (nothing appended) when begin or end is off the

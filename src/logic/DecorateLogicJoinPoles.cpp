@@ -354,7 +354,7 @@ void CDecorateLogic::GetNearestEnds(CGeBorder a, CGeBorder b, int& aBegin, int& 
 
 // ---- the check of a room area --------------------------------------------------------
 
-int CDecorateLogic::CheckRoomArea(CGeArea& area, bool legal)
+int CDecorateLogic::CheckRoomArea(CGeArea& area, bool legal, RoomHosts* hosts)
 {
     // Reverse(1): counter-clockwise, the inner-loop orientation.
     const bool flipped = area.GetSignedArea() < 0;
@@ -367,7 +367,18 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area, bool legal)
     int first = -1;
     for (int i = 0; i < n; ++i) {
         CGeBorder& b = borders[i];
-        const AttachInfo info = ReadAttach(b.GetAttachObj());
+        AttachInfo info;
+        if (hosts) {
+            const auto [it, fresh] = hosts->try_emplace(b.GetAttachObj());
+            if (fresh) {
+                info = ReadAttach(b.GetAttachObj());
+                it->second = {static_cast<int>(info.kind), info.width};
+            } else {
+                info = {static_cast<EAttach>(it->second.kind), it->second.width};
+            }
+        } else {
+            info = ReadAttach(b.GetAttachObj());
+        }
         kinds[static_cast<size_t>(i)] = info.kind;
         if (info.kind == EAttach::Wall) {
             b.SetTag1(CGeLineOpr::WidthTag(info.width));

@@ -194,9 +194,12 @@ int CDecorateLogic::AnalyseRoomsOfObjs(const AcArray<AcDbObjectId>& ids, CArray<
             for (INT_PTR i = found.GetSize() - 1; i >= 0; --i)
                 if (found[i].GetArea() < kSmallestRoom)
                     found.RemoveAt(i);
+            // Most walls border two rooms: each is read once.
+            RoomHosts hosts;
+            hosts.reserve(static_cast<size_t>(borders.GetSize()));
             for (INT_PTR i = 0; i < found.GetSize(); ++i) {
-                CGeArea room = found[i];
-                CheckRoomArea(room, true); // kept also when the check fails
+                CGeArea room = std::move(found[i]);
+                CheckRoomArea(room, true, &hosts); // kept also when the check fails
                 rooms.Add(room);
             }
         }
