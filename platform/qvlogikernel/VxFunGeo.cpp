@@ -18,20 +18,28 @@ int GetPoly(const AcDbObjectId& id, AcDbPolyline& pl) { return ZQPubFun::GetBoun
 int GetArea(const AcDbObjectId& id, CGeArea& area)
 {
     AcDbPolyline pl;
+    return GetPoly(id, pl) ? GetArea(id, pl, area) : 0;
+}
+
+int GetArea(const AcDbObjectId& id, const AcDbPolyline& pl, CGeArea& area)
+{
     CGeArea ring;
-    if (!GetPoly(id, pl) || !ring.ResignFrom(pl))
+    if (!ring.ResignFrom(pl))
         return 0;
     CArray<CGeBorder> borders;
-    for (CGeBorder b : ring.GetBorders()) {
+    borders.SetSize(ring.GetCount());
+    INT_PTR kept = 0;
+    for (const CGeBorder& b : ring.GetBorders()) {
         if (b.IsNull())
             continue;
-        b.SetAttachObj(id);
-        borders.Add(b);
+        borders[kept] = b;
+        borders[kept++].SetAttachObj(id);
     }
-    const CGeArea result(borders);
-    if (borders.GetSize() < 2 || !(result.GetArea() > 0.0))
+    borders.SetSize(kept);
+    CGeArea result(std::move(borders));
+    if (kept < 2 || !(result.GetArea() > 0.0))
         return 0;
-    area = result;
+    area = std::move(result);
     return 1;
 }
 

@@ -20,6 +20,8 @@ int GetPoly(const AcDbObjectId& id, AcDbPolyline& pl);
 // The bound as a closed area (a polyline not marked closed is closed by
 // its last vertex). 1 when it encloses an area; 0 leaves area untouched.
 int GetArea(const AcDbObjectId& id, CGeArea& area);
+// The same from the outline GetPoly(id) gave (pl).
+int GetArea(const AcDbObjectId& id, const AcDbPolyline& pl, CGeArea& area);
 // The area enclosed by the bound, in square drawing units; 0 when the
 // entity has none.
 double GetArea(const AcDbObjectId& id);

@@ -137,13 +137,11 @@ bool QuickWall(const AcDbEntity* ent, Body& body)
     a /= 2.0;
     if (!(std::fabs(a) > GePrecision::kMinTol))
         return false;
-    // AreaOfOutline keeps all four borders.
-    for (int i = 0; i < 4; ++i) {
-        const AcGePoint2d& p = v[i];
-        const AcGePoint2d& q = v[(i + 1) % 4];
-        if (CGeBorder(AcGePoint3d(p.x, p.y, z), AcGePoint3d(q.x, q.y, z), 0.0).IsNull())
+    // AreaOfOutline keeps all four borders: none is null (CGeBorder::IsNull
+    // of a straight border is its chord's length).
+    for (int i = 0; i < 4; ++i)
+        if (!(v[i].distanceTo(v[(i + 1) % 4]) > CGeBorder::kNullTol))
             return false;
-    }
     AcDbExtents e;
     // The polyline's bulges, kept as BandOutline gives them.
     const double bulges[4] = {r.GetBulge(), 0.0, -l.GetBulge(), 0.0};

@@ -125,11 +125,14 @@ bool IntersectRays(const AcGePoint3d& p1, const AcGeVector3d& d1, const AcGePoin
 class PoleOutline {
 public:
     explicit PoleOutline(const AcDbObjectId& pole) : m_pole(pole) {}
+    // The same from the column's outline polyline (VxFun::GetPoly) already
+    // read.
+    PoleOutline(const AcDbObjectId& pole, const AcDbPolyline& pl) : m_pole(pole), m_pl(&pl) {}
     // CVXGeoOpr::IsPtOut(pt, pole, tol): also true when there is no outline.
     bool IsPtOut(const AcGePoint3d& pt, double tol)
     {
         if (!m_read) {
-            m_ok = VxFun::GetArea(m_pole, m_area) != 0;
+            m_ok = (m_pl ? VxFun::GetArea(m_pole, *m_pl, m_area) : VxFun::GetArea(m_pole, m_area)) != 0;
             m_read = true;
         }
         return !m_ok || m_area.IsPtOut(pt, tol);
@@ -137,6 +140,7 @@ public:
 
 private:
     AcDbObjectId m_pole;
+    const AcDbPolyline* m_pl = nullptr;
     bool m_read = false;
     bool m_ok = false;
     CGeArea m_area;
@@ -169,6 +173,28 @@ int CloseGapInPole(CGeBorder& a, CGeBorder& b, PoleOutline& pole, CArray<CGeBord
         return 1;
     }
     return 0;
+}
+
+// CDecorateLogic::CloseWallGapsAtPole with the column's outline given.
+void CloseGapsAtPole(PoleOutline& outline, const AcArray<AcDbObjectId>& walls, CDecorateLogic::BorderMap& map,
+    CArray<CGeBorder>& borders)
+{
+    // Each wall's border looked up once; it may change from pair to pair.
+    std::vector<CDecorateLogic::BorderMap::iterator> at;
+    at.reserve(static_cast<size_t>(walls.length()));
+    for (int i = 0; i < walls.length(); ++i)
+        at.push_back(map.find(walls[i]));
+    for (int i = 0; i < walls.length(); ++i) {
+        const auto a = at[static_cast<size_t>(i)];
+        if (a == map.end() || a->second.IsNull())
+            continue;
+        for (int j = i + 1; j < walls.length(); ++j) {
+            const auto b = at[static_cast<size_t>(j)];
+            if (b == map.end() || b == a || b->second.IsNull())
+                continue;
+            CloseGapInPole(a->second, b->second, outline, borders);
+        }
+    }
 }
 
 } // namespace
@@ -205,9 +231,11 @@ int CDecorateLogic::JoinWallsAtPole(const AcDbObjectId& pole, AcArray<AcDbObject
 {
     // The column outline with its leg axes (none for a convex or unknown
     // shape).
-    AcDbPolyline pl;
-    if (!VxFun::GetPoly(pole, pl))
+    AcDbPolyline bound; // as read, kept for the inside test of the gaps
+    if (!VxFun::GetPoly(pole, bound))
         return 0;
+    AcDbPolyline pl;
+    pl.copyGeometryFrom(bound);
     VxPoly::RemoveVertexNotNeed(pl, kTol, 3);
     CGeArea outline;
     if (!outline.ResignFrom(pl))
@@ -254,7 +282,8 @@ int CDecorateLogic::JoinWallsAtPole(const AcDbObjectId& pole, AcArray<AcDbObject
         joints.Add(axes[a]);
 
     CArray<CGeBorder> gaps;
-    CloseWallGapsAtPole(pole, walls, map, gaps);
+    PoleOutline inside(pole, bound);
+    CloseGapsAtPole(inside, walls, map, gaps);
     for (INT_PTR g = 0; g < gaps.GetSize(); ++g)
         if (!gaps[g].IsNull())
             joints.Add(gaps[g]);
@@ -265,17 +294,7 @@ void CDecorateLogic::CloseWallGapsAtPole(const AcDbObjectId& pole, AcArray<AcDbO
     CArray<CGeBorder>& borders)
 {
     PoleOutline outline(pole);
-    for (int i = 0; i < walls.length(); ++i) {
-        const auto a = map.find(walls[i]);
-        if (a == map.end() || a->second.IsNull())
-            continue;
-        for (int j = i + 1; j < walls.length(); ++j) {
-            const auto b = map.find(walls[j]);
-            if (b == map.end() || b == a || b->second.IsNull())
-                continue;
-            CloseGapInPole(a->second, b->second, outline, borders);
-        }
-    }
+    CloseGapsAtPole(outline, walls, map, borders);
 }
 
 int CDecorateLogic::CloseBorderGapInPole(CGeBorder& a, CGeBorder& b, const AcDbObjectId& pole,
