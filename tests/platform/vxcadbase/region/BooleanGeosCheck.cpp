@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vxtest {
 
@@ -99,6 +100,38 @@ std::string Wkt(GEOSContextHandle_t h, const GEOSGeometry* g)
     GEOSFree_r(h, text);
     GEOSWKTWriter_destroy_r(h, w);
     return s;
+}
+
+// Area of the symmetric difference of our answer and GEOS's, or -1 when
+// GEOS gives none. GEOS's floating overlay can get it wrong on nearly
+// identical polygons: the same ring from another start vertex, with
+// vertices 1e-13 apart, came back with twice the area of one ring. So an
+// answer over the bound is taken again from GEOS's snap-rounding overlay on
+// a grid finer than the tolerance (robust by construction; snapping moves a
+// vertex by under a grid step, so it adds at most grid × perimeters).
+double SymDifferenceArea(GEOSContextHandle_t h, const GEOSGeometry* ours, const GEOSGeometry* ref, double tol,
+                         double bound)
+{
+    double area = -1;
+    if (GEOSGeometry* x = GEOSSymDifference_r(h, ours, ref)) {
+        GEOSArea_r(h, x, &area);
+        GEOSGeom_destroy_r(h, x);
+    }
+    if (area >= 0 && area <= bound)
+        return area;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    GEOSGeom_getXMin_r(h, ref, &minX);
+    GEOSGeom_getYMin_r(h, ref, &minY);
+    GEOSGeom_getXMax_r(h, ref, &maxX);
+    GEOSGeom_getYMax_r(h, ref, &maxY);
+    const double far = std::max({std::fabs(minX), std::fabs(minY), std::fabs(maxX), std::fabs(maxY), 1.0});
+    // A grid step the coordinates can still hold: at least 16 units in the last place.
+    const double grid = std::max(tol / 16, far * 16 * std::numeric_limits<double>::epsilon());
+    if (GEOSGeometry* x = GEOSSymDifferencePrec_r(h, ours, ref, grid)) {
+        GEOSArea_r(h, x, &area);
+        GEOSGeom_destroy_r(h, x);
+    }
+    return area;
 }
 
 } // namespace
@@ -319,14 +352,10 @@ void ExpectBooleansAsGeos(const Geos& geos, const Pts& pa, const Pts& pb, double
         }
         // The same region, not only the same area.
         if (ours) {
-            GEOSGeometry* x = GEOSSymDifference_r(h, ours, r);
-            EXPECT_NE(nullptr, x);
-            if (x) {
-                double xa = 0;
-                GEOSArea_r(h, x, &xa);
-                EXPECT_LE(xa, exact ? 1e-6 * std::max(1.0, refArea) : bound) << "area of the symmetric difference";
-                GEOSGeom_destroy_r(h, x);
-            }
+            const double bx = exact ? 1e-6 * std::max(1.0, refArea) : bound;
+            const double xa = SymDifferenceArea(h, ours, r, tol, bx);
+            EXPECT_GE(xa, 0) << "GEOS gives the symmetric difference";
+            EXPECT_LE(xa, bx) << "area of the symmetric difference";
             GEOSGeom_destroy_r(h, ours);
         }
         GEOSGeom_destroy_r(h, r);
