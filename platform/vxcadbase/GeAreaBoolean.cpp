@@ -517,6 +517,9 @@ bool Overlay(GeAreaBoolean::Op op, const Prepared& rings, double nodeTol, int fi
             const double perimeter = area.GetLength();
             if (area.GetArea() <= 0.5 * tol * perimeter || !(area.GetArea() > GePrecision::kMinTol))
                 continue;
+            // Legal near the local origin, where the legality test's crossing
+            // search is exact, and (below) as given.
+            const bool legalNearOrigin = area.CheckLegal(tol);
             // Back to the drawing's coordinates; untouched borders exactly as given.
             area.Move(-toLocal);
             for (int k = 0; k < static_cast<int>(loop.size()); ++k) {
@@ -529,7 +532,7 @@ bool Overlay(GeAreaBoolean::Op op, const Prepared& rings, double nodeTol, int fi
             }
             // Every ring given is legal: a refused sliver is dropped, a
             // refused wider ring fails this try.
-            if (!area.CheckLegal(tol)) {
+            if (!legalNearOrigin || !area.CheckLegal(tol)) {
                 if (IsSliver(area, tol))
                     continue;
                 while (result.GetSize() > resultBefore)

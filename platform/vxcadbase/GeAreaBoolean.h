@@ -37,9 +37,10 @@
 // its shell, or two holes touching, come out as separate rings. Rings
 // thinner than tol (mean width 2·area / perimeter) or of no area (1e-9 mm²,
 // GePrecision::kMinTol) are dropped, and so are pieces of null length.
-// Every ring given passes CheckLegal(tol): one that does not is dropped when
-// it is a sliver of mean width up to 2·tol (a wedge whose long sides meet at
-// 1e-9 rad touches itself to the test), else that try fails.
+// Every ring given passes CheckLegal(tol), as given and near the local
+// origin (where its crossing search is exact). One that does not is dropped
+// when it is a sliver of mean width up to 2·tol (a wedge whose long sides
+// meet at 1e-9 rad touches itself to the test), else that try fails.
 #pragma once
 
 #include "CGeArea.h"

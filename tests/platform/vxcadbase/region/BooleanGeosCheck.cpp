@@ -318,8 +318,16 @@ void ExpectBooleansAsGeos(const Geos& geos, const Pts& pa, const Pts& pb, double
         CGeAreaArray rings;
         EXPECT_EQ(1, ops[k].backwards ? ops[k].ours(b, a, rings, tol) : ops[k].ours(a, b, rings, tol));
         got[k] = NetArea(rings);
-        for (const CGeArea& ring : rings)
+        for (const CGeArea& ring : rings) {
             EXPECT_TRUE(ring.CheckLegal(tol)) << "a simple ring:" << DescribeBorders(ring);
+            // Far from the origin the legality test's crossing search has
+            // the rounding of the coordinates against it; near the origin it
+            // is exact, so the ring is checked there too.
+            CGeArea local = ring;
+            const AcGePoint3d o = ring.GetBorderAt(0).GetBeginPt();
+            local.Move(AcGeVector3d(-o.x, -o.y, 0));
+            EXPECT_TRUE(local.CheckLegal(tol)) << "a simple ring near the origin:" << DescribeBorders(ring);
+        }
         GEOSGeometry* r = ops[k].backwards ? ops[k].ref(h, gb, ga) : ops[k].ref(h, ga, gb);
         ASSERT_NE(nullptr, r);
         double refArea = 0;
