@@ -200,10 +200,14 @@ int CDecorateLogic::AnalyseRoomsOfObjs(const AcArray<AcDbObjectId>& ids, CArray<
             for (INT_PTR i = 0; i < found.GetSize(); ++i) {
                 CGeArea room = std::move(found[i]);
                 CheckRoomArea(room, true, &hosts); // kept also when the check fails
-                rooms.Add(room);
+                rooms.SetSize(rooms.GetSize() + 1);
+                rooms[rooms.GetSize() - 1] = std::move(room);
             }
         }
-        areas.Append(rooms);
+        if (areas.IsEmpty())
+            areas = std::move(rooms);
+        else
+            areas.Append(rooms);
         return 1;
     });
 }
