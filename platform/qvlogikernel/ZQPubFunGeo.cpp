@@ -413,17 +413,27 @@ CObjTouchIndex::CObjTouchIndex(const AcDbObjectIdArray& candidates, CObjBodies& 
     im.bodies = &bodies;
     im.ids = candidates;
     const size_t n = static_cast<size_t>(candidates.length());
-    // First positions by sorting (id, position): no node per id.
-    std::vector<std::pair<AcDbObjectId, int>> sorted;
-    sorted.reserve(n);
-    for (int j = 0; j < candidates.length(); ++j)
-        sorted.emplace_back(candidates[j], j);
-    std::sort(sorted.begin(), sorted.end());
-    im.first.assign(n, 0);
-    for (size_t k = 0; k < n; ++k)
-        im.first[static_cast<size_t>(sorted[k].second)] =
-            k > 0 && sorted[k - 1].first == sorted[k].first ? im.first[static_cast<size_t>(sorted[k - 1].second)]
-                                                            : sorted[k].second;
+    // Candidates in strictly rising id order (the usual selection) repeat
+    // none: each position is its own first.
+    bool rising = true;
+    for (int j = 1; rising && j < candidates.length(); ++j)
+        rising = candidates[j - 1] < candidates[j];
+    im.first.resize(n);
+    if (rising) {
+        for (size_t k = 0; k < n; ++k)
+            im.first[k] = static_cast<int>(k);
+    } else {
+        // First positions by sorting (id, position): no node per id.
+        std::vector<std::pair<AcDbObjectId, int>> sorted;
+        sorted.reserve(n);
+        for (int j = 0; j < candidates.length(); ++j)
+            sorted.emplace_back(candidates[j], j);
+        std::sort(sorted.begin(), sorted.end());
+        for (size_t k = 0; k < n; ++k)
+            im.first[static_cast<size_t>(sorted[k].second)] =
+                k > 0 && sorted[k - 1].first == sorted[k].first ? im.first[static_cast<size_t>(sorted[k - 1].second)]
+                                                                : sorted[k].second;
+    }
     im.bodyAt.assign(n, nullptr);
     bodies.Reserve(n);
     for (size_t j = 0; j < n; ++j)

@@ -246,15 +246,19 @@ void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, Bo
     // Each wall's border by position (a repeated wall has its first one's).
     const int n = walls.length();
     std::vector<CGeBorder*> borderAt(static_cast<size_t>(n), nullptr);
+    // Walls in rising id order find theirs right after the one before.
+    auto hint = map.begin();
     for (int i = 0; i < n; ++i) {
         const int first = touch.First(i);
         if (first != i) {
             borderAt[static_cast<size_t>(i)] = borderAt[static_cast<size_t>(first)];
             continue;
         }
-        const auto it = map.find(walls[i]);
-        if (it != map.end())
+        const auto it = hint != map.end() && hint->first == walls[i] ? hint : map.find(walls[i]);
+        if (it != map.end()) {
             borderAt[static_cast<size_t>(i)] = &it->second;
+            hint = std::next(it);
+        }
     }
     // Each unordered pair is examined once, from the wall listed first. A
     // wall listed before another is done with when the other's turn comes,
