@@ -45,6 +45,40 @@ bool SideAllows(int side, double t, double eps)
     return side == CGeBorder::kExtendEnd || side == CGeBorder::kExtendBoth;
 }
 
+// The carrier crossing p of a and b (one of n) lies on both bounded
+// curves. Within tol of each is the plain answer; past it, the point's own
+// rounding decides no more than where it is. Two lines cross at a point
+// inside both exactly when their ends lie on opposite sides of the other
+// (exact signs, at any distance from the origin). A transversal crossing
+// with an arc (n == 2: a tangency has one point) is allowed the rounding of
+// a point computed at its magnitude; a tangency, or a curve that stays
+// clear of the other, is measured with tol alone.
+bool CrossingOnBoth(const GeCurve& a, const GeCurve& b, int n, const AcGePoint2d& p, double tol)
+{
+    if (vxgeo::IsWithin(a, p, tol) && vxgeo::IsWithin(b, p, tol))
+        return true;
+    if (!a.arc && !b.arc)
+        return vxgeo::SegmentsCrossProperly(a.p0, a.p1, b.p0, b.p1);
+    if (n != 2)
+        return false;
+    const double mag = std::max({std::fabs(p.x), std::fabs(p.y), a.arc ? a.radius : 0.0, b.arc ? b.radius : 0.0});
+    const double slack = tol + GePrecision::kRelCrossingRound * mag;
+    return vxgeo::IsWithin(a, p, slack) && vxgeo::IsWithin(b, p, slack);
+}
+
+// Where two lines cross properly but their carriers are too near parallel
+// for IntersectLines to give the point: the point of a that divides it in
+// the ratio of its ends' distances from b's carrier (both sides of it).
+bool ProperCrossingOfNearParallelLines(const GeCurve& a, const GeCurve& b, AcGePoint2d& p)
+{
+    if (a.arc || b.arc || !vxgeo::SegmentsCrossProperly(a.p0, a.p1, b.p0, b.p1))
+        return false;
+    const double s0 = vxgeo::Orient2dValue(b.p0, b.p1, a.p0), s1 = vxgeo::Orient2dValue(b.p0, b.p1, a.p1);
+    const double t = s0 != s1 ? std::clamp(s0 / (s0 - s1), 0.0, 1.0) : 0.5;
+    p = a.PointAt(t);
+    return true;
+}
+
 } // namespace
 
 CGeBorder::CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge)
@@ -288,9 +322,9 @@ bool CGeBorder::IsMeetWith(const CGeBorder& other, double tol) const
     AcGePoint2d cross[2];
     const int n = vxgeo::IntersectCarriers(a, b, tA, tB, cross);
     for (int i = 0; i < n; ++i)
-        if (a.Distance(cross[i]) <= tol && b.Distance(cross[i]) <= tol)
+        if (CrossingOnBoth(a, b, n, cross[i], tol))
             return true;
-    return false;
+    return n == 0 && ProperCrossingOfNearParallelLines(a, b, cross[0]);
 }
 
 int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, double tol) const
@@ -333,8 +367,10 @@ int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, doub
                 cross[nearest] = e;
         }
     for (int i = 0; i < n; ++i)
-        if (within(a, cross[i]) && within(b, cross[i]))
+        if (CrossingOnBoth(a, b, n, cross[i], tol))
             add(cross[i]);
+    if (n == 0 && ProperCrossingOfNearParallelLines(a, b, cross[0]))
+        add(cross[0]);
     // Touching ends and collinear overlaps.
     for (const AcGePoint2d& e : {a.p0, a.p1})
         if (within(b, e))

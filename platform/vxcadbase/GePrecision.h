@@ -54,6 +54,13 @@ inline constexpr double kRelLength = 1e-9;
 // Relative to the largest coordinate of the input: the noder never snaps
 // with less than this, since spacings below it are rounding of the input.
 inline constexpr double kRelCoord = 1e-12;
+// Relative to the magnitude of a crossing point computed on an arc (its
+// largest coordinate, or the largest radius when that is larger): how far
+// the rounding of centre, crossing and foot can put the point off the
+// curves it was computed on. Such a crossing counts as on a curve within
+// tol plus this much; crossings of two lines need no allowance, they are
+// decided by the exact orientations.
+inline constexpr double kRelCrossingRound = 4e-15;
 // Relative to the product of two lengths: a cross product below this is
 // zero (parallel carriers).
 inline constexpr double kRelCross = 1e-14;

@@ -249,6 +249,38 @@ TEST(CGeArea, ClosestPointAndEdgeIndex)
 // rings on a coarse lattice (so that vertices, spikes folding back, borders
 // along each other and touching corners come up often), some of them with
 // arcs and some moved by hairs around the tolerance.
+// A ring that crosses itself stays illegal wherever it lies: figures of
+// eight (a bow tie of lines, and one whose crossing borders are arcs) of random
+// size and shape, placed about 10^6 .. 10^9 mm from the origin, where a
+// computed crossing point is rounded by more than the touch tolerance.
+TEST(CGeArea, CheckLegalRefusesFiguresOfEightFarFromTheOrigin)
+{
+    std::mt19937 rng(8);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (double scale : {0.0, 1e6, 1e7, 1e8, 1e9}) {
+        SCOPED_TRACE(scale);
+        int passed = 0;
+        for (int i = 0; i < 1000; ++i) {
+            const double ang = 2 * M_PI * unit(rng);
+            const double ox = scale * (0.5 + unit(rng)) * std::cos(ang), oy = scale * (0.5 + unit(rng)) * std::sin(ang);
+            const double w = std::pow(10.0, 4.0 * unit(rng) - 1.0), h = w * (0.2 + 2 * unit(rng));
+            const double sx = w * 0.3 * (unit(rng) - 0.5), sy = h * 0.3 * (unit(rng) - 0.5);
+            // (0,0) -> (w,h) -> (w,0) -> (0,h): the first and third borders
+            // cross inside; skewed by (sx, sy) at one corner.
+            const double xs[4] = {ox, ox + w + sx, ox + w, ox}, ys[4] = {oy, oy + h + sy, oy, oy + h};
+            const bool arcs = i % 2 == 1;
+            CGeBorderArray bs;
+            for (int k = 0; k < 4; ++k)
+                bs.Add(CGeBorder(P(xs[k], ys[k]), P(xs[(k + 1) % 4], ys[(k + 1) % 4]), arcs && k % 2 == 0 ? 0.15 : 0.0));
+            const CGeArea a(bs);
+            for (double tol : {1e-6, 1.0})
+                if (a.CheckLegal(tol))
+                    ++passed;
+        }
+        EXPECT_EQ(passed, 0);
+    }
+}
+
 TEST(CGeArea, CheckLegalAgreesWithThePairwiseRuleOnRandomRings)
 {
     auto reference = [](const CGeArea& a, double tol) {

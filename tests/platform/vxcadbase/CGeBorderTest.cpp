@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "vxcadbase/GeCurve.h"
+#include "vxcadbase/GePredicates.h"
+
 #include <cmath>
+#include <random>
 
 using vxtest::P;
 
@@ -77,6 +81,8 @@ TEST(CGeBorder, IntersectWithTable)
     const XCase cases[] = {
         {"lines cross", CGeBorder(P(0, 0), P(10, 10)), CGeBorder(P(0, 10), P(10, 0)), 1e-6, 1},
         {"lines apart", CGeBorder(P(0, 0), P(1, 0)), CGeBorder(P(5, 5), P(6, 6)), 1e-6, 0},
+        {"lines cross at a hair's angle, ends clear of each other", CGeBorder(P(0, 0), P(1e6, 0)),
+         CGeBorder(P(0, -2e-9), P(1e6, 2e-9)), 1e-9, 1},
         {"T within tol", CGeBorder(P(0, 0), P(10, 0)), CGeBorder(P(5, 0.8), P(5, 10)), 1.0, 1},
         {"T beyond tol", CGeBorder(P(0, 0), P(10, 0)), CGeBorder(P(5, 1.2), P(5, 10)), 1.0, 0},
         {"collinear overlap gives its ends", CGeBorder(P(0, 0), P(10, 0)), CGeBorder(P(5, 0), P(20, 0)), 1e-6, 2},
@@ -247,6 +253,105 @@ TEST(CGeBorder, IntersectWithPolyline)
     b.IntersectWith(pl, count, pts, 1e-6);
     diag.IntersectWith(pl, count, pts, 1e-6);
     EXPECT_EQ(count, 1);
+}
+
+// Crossings far from the origin: the computed crossing point is rounded to
+// the spacing of doubles there (1.9e-9 mm at 10^7, 1.2e-7 at 10^9), more
+// than the tolerance of 1e-9; a proper crossing must still be found, and a
+// pair that stays clear of the other by more than the tolerance must not
+// be made to meet. 10^6 is the control scale.
+TEST(CGeBorder, IntersectWithFarFromTheOriginFindsEveryCrossingAndNoMiss)
+{
+    const double tol = GePrecision::kMinTol;
+    std::mt19937 rng(19);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double kPi = M_PI;
+    auto dir = [](double ang) { return AcGeVector2d(std::cos(ang), std::sin(ang)); };
+    auto meets = [tol](const CGeBorder& a, const CGeBorder& b, int& count) {
+        AcGePoint3dArray p1, p2;
+        count = a.IntersectWith(b, p1, tol);
+        const int back = b.IntersectWith(a, p2, tol);
+        return std::make_pair(count > 0 && back > 0 && a.IsMeetWith(b, tol) && b.IsMeetWith(a, tol),
+                              count > 0 || back > 0 || a.IsMeetWith(b, tol) || b.IsMeetWith(a, tol));
+    };
+    for (double scale : {1e6, 1e7, 1e8, 1e9}) {
+        SCOPED_TRACE(scale);
+        int lineMiss = 0, arcMiss = 0, falseMeet = 0, arcPairs = 0;
+        for (int i = 0; i < 3000; ++i) {
+            // A crossing point about `scale` from the origin, in any direction.
+            const AcGePoint2d x = AcGePoint2d(0, 0) + dir(2 * kPi * unit(rng)) * (scale * (0.5 + unit(rng)));
+            const double angA = 2 * kPi * unit(rng);
+            const double angB = angA + 0.05 + (kPi - 0.1) * unit(rng); // at least 0.05 rad apart
+            auto len = [&] { return std::pow(10.0, 3.0 * unit(rng)); }; // 1 .. 1000 mm
+            auto through = [&](double ang) {
+                const AcGePoint2d p = x - dir(ang) * len(), q = x + dir(ang) * len();
+                return CGeBorder(P(p.x, p.y), P(q.x, q.y));
+            };
+            const CGeBorder a = through(angA), b = through(angB);
+            const AcGePoint2d a0(a.GetBeginPt().x, a.GetBeginPt().y), a1(a.GetEndPt().x, a.GetEndPt().y);
+            const AcGePoint2d b0(b.GetBeginPt().x, b.GetBeginPt().y), b1(b.GetEndPt().x, b.GetEndPt().y);
+            ASSERT_TRUE(vxgeo::SegmentsCrossProperly(a0, a1, b0, b1));
+            int count = 0;
+            const auto [both, any] = meets(a, b, count);
+            if (!both || count != 1)
+                ++lineMiss;
+            (void)any;
+
+            // An arc through x, crossing the line a there (the circle's
+            // tangent at x is at least 0.2 rad off a), its ends 0.1 .. 1 rad
+            // of sweep away from x.
+            const double r = std::pow(10.0, 1.0 + 3.0 * unit(rng));
+            const double tangent = angA + 0.2 + (kPi - 0.4) * unit(rng);
+            const AcGePoint2d c = x + dir(tangent + kPi / 2) * r;
+            const double ax = tangent - kPi / 2; // angle of x seen from c
+            const double s0 = 0.1 + 0.9 * unit(rng), s1 = 0.1 + 0.9 * unit(rng);
+            const AcGePoint2d e0 = c + dir(ax - s0) * r, e1 = c + dir(ax + s1) * r;
+            const CGeBorder arc(P(e0.x, e0.y), P(e1.x, e1.y), std::tan((s0 + s1) / 4));
+            ++arcPairs;
+            const auto [arcBoth, arcAny] = meets(arc, a, count);
+            (void)arcAny;
+            if (!arcBoth)
+                ++arcMiss;
+            // A line along the circle's tangent at x, pushed off the circle
+            // outwards by the gap below: it touches nothing.
+            {
+                const double gap = tol * std::pow(10.0, std::log10(2.0) + 2.7 * unit(rng)) + 8e-16 * scale;
+                const AcGePoint2d t = x + dir(ax) * gap;
+                const AcGePoint2d t0 = t - dir(tangent) * len(), t1 = t + dir(tangent) * len();
+                const CGeBorder off(P(t0.x, t0.y), P(t1.x, t1.y));
+                const vxgeo::GeCurve circle = arc.Curve();
+                const AcGePoint2d q0(off.GetBeginPt().x, off.GetBeginPt().y), q1(off.GetEndPt().x, off.GetEndPt().y);
+                const long double ux = q1.x - q0.x, uy = q1.y - q0.y;
+                const long double wx = circle.center.x - q0.x, wy = circle.center.y - q0.y;
+                const long double h = std::fabs(ux * wy - uy * wx) / std::sqrt(ux * ux + uy * uy);
+                if (h - circle.radius > 2 * tol && meets(arc, off, count).second)
+                    ++falseMeet;
+            }
+
+            // b shortened so that its end stops short of a, on b's own
+            // side, by 2 .. 1000 times the tolerance plus the spacing of
+            // doubles there: no point within the tolerance, so no meeting.
+            const AcGeVector2d na(-std::sin(angA), std::cos(angA));
+            const double side = dir(angB).dotProduct(na) > 0 ? 1.0 : -1.0; // b runs from -na to +na
+            const double gap = tol * std::pow(10.0, std::log10(2.0) + 2.7 * unit(rng)) + 8e-16 * scale;
+            // End of the short b: gap beyond a's line towards +side*na.
+            const AcGePoint2d end = x + na * (side * gap) + dir(angA) * (unit(rng) - 0.5);
+            const AcGePoint2d far = end + dir(angB) * len();
+            const CGeBorder shortB(P(end.x, end.y), P(far.x, far.y));
+            const AcGePoint2d sb0(shortB.GetBeginPt().x, shortB.GetBeginPt().y);
+            const AcGePoint2d sb1(shortB.GetEndPt().x, shortB.GetEndPt().y);
+            // The clearance as stored, in long double (differences exact).
+            const long double ux = a1.x - a0.x, uy = a1.y - a0.y;
+            const long double wx = sb0.x - a0.x, wy = sb0.y - a0.y;
+            const long double clear = std::fabs(ux * wy - uy * wx) / std::sqrt(ux * ux + uy * uy);
+            if (clear > 2 * tol && vxgeo::Orient2d(a0, a1, sb0) == vxgeo::Orient2d(a0, a1, sb1) &&
+                vxgeo::Orient2d(a0, a1, sb0) != 0 && meets(a, shortB, count).second)
+                ++falseMeet;
+        }
+        EXPECT_EQ(lineMiss, 0);
+        EXPECT_EQ(arcMiss, 0) << "of " << arcPairs;
+        EXPECT_EQ(falseMeet, 0);
+    }
 }
 
 } // namespace
