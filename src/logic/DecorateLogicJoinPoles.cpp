@@ -382,7 +382,12 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area, bool legal, RoomHosts* hosts)
     CArray<CGeBorder> borders;
     area.Get(borders);
     const int n = static_cast<int>(borders.GetSize());
-    std::vector<EAttach> kinds(static_cast<size_t>(n), EAttach::None);
+    // The kind of each border's object; a usual ring fits the buffer.
+    EAttach kindsBuf[32];
+    std::vector<EAttach> kindsBig;
+    if (n > 32)
+        kindsBig.resize(static_cast<size_t>(n));
+    EAttach* const kinds = n > 32 ? kindsBig.data() : kindsBuf;
     int first = -1;
     for (int i = 0; i < n; ++i) {
         CGeBorder& b = borders[i];
@@ -398,7 +403,7 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area, bool legal, RoomHosts* hosts)
         } else {
             info = ReadAttach(b.GetAttachObj());
         }
-        kinds[static_cast<size_t>(i)] = info.kind;
+        kinds[i] = info.kind;
         if (info.kind == EAttach::Wall) {
             b.SetTag1(CGeLineOpr::WidthTag(info.width));
             if (first < 0)
@@ -428,7 +433,7 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area, bool legal, RoomHosts* hosts)
     };
     for (int k = 0; k < n; ++k) {
         const int i = (first + k) % n;
-        if (kinds[static_cast<size_t>(i)] == EAttach::Pole) {
+        if (kinds[i] == EAttach::Pole) {
             if (runFirst < 0)
                 runFirst = i;
             runLast = i;
