@@ -23,21 +23,8 @@ int GetArea(const AcDbObjectId& id, CGeArea& area)
 
 int GetArea(const AcDbObjectId& id, const AcDbPolyline& pl, CGeArea& area)
 {
-    CGeArea ring;
-    if (!ring.ResignFrom(pl))
-        return 0;
-    CArray<CGeBorder> borders;
-    borders.SetSize(ring.GetCount());
-    INT_PTR kept = 0;
-    for (const CGeBorder& b : ring.GetBorders()) {
-        if (b.IsNull())
-            continue;
-        borders[kept] = b;
-        borders[kept++].SetAttachObj(id);
-    }
-    borders.SetSize(kept);
-    CGeArea result(std::move(borders));
-    if (kept < 2 || !(result.GetArea() > 0.0))
+    CGeArea result;
+    if (!ZQPubFun::AreaOfOutline(id, pl, result) || !(result.GetArea() > 0.0))
         return 0;
     area = std::move(result);
     return 1;

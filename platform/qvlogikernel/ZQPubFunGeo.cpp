@@ -81,29 +81,7 @@ int ReadActualBound(const AcDbObjectId& id, AcDbPolyline& body);
 int ReadBoundOf(const AcDbEntity* e, AcDbPolyline& body);
 int CloseBound(AcDbPolyline& body);
 
-// The region of an outline polyline: one border per segment, the closing
-// one included, null ones left out, each attached to id. False when fewer
-// than two remain.
-bool AreaOfOutline(const AcDbObjectId& id, const AcDbPolyline& pl, CGeArea& area)
-{
-    CGeArea ring;
-    if (!ring.ResignFrom(pl))
-        return false;
-    CArray<CGeBorder> borders;
-    borders.SetSize(ring.GetCount());
-    INT_PTR kept = 0;
-    for (const CGeBorder& b : ring.GetBorders()) {
-        if (b.IsNull())
-            continue;
-        borders[kept] = b;
-        borders[kept++].SetAttachObj(id);
-    }
-    if (kept < 2)
-        return false;
-    borders.SetSize(kept);
-    area.Set(std::move(borders));
-    return true;
-}
+using ZQPubFun::AreaOfOutline;
 
 // A wall between two straight sides, read without building its outline
 // polyline: ReadActualBound's outline is then the band of four vertices
@@ -323,6 +301,27 @@ int ReadActualBound(const AcDbObjectId& id, AcDbPolyline& body)
 } // namespace
 
 namespace ZQPubFun {
+
+bool AreaOfOutline(const AcDbObjectId& id, const AcDbPolyline& pl, CGeArea& area)
+{
+    CGeArea ring;
+    if (!ring.ResignFrom(pl))
+        return false;
+    CArray<CGeBorder> borders;
+    borders.SetSize(ring.GetCount());
+    INT_PTR kept = 0;
+    for (const CGeBorder& b : ring.GetBorders()) {
+        if (b.IsNull())
+            continue;
+        borders[kept] = b;
+        borders[kept++].SetAttachObj(id);
+    }
+    if (kept < 2)
+        return false;
+    borders.SetSize(kept);
+    area.Set(std::move(borders));
+    return true;
+}
 
 CObjBodies::CObjBodies() = default;
 CObjBodies::~CObjBodies() = default;

@@ -52,6 +52,10 @@ int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline);
 int GetActualBound(const AcDbObjectId& id, CGeArea& outline);
 // The same as a value: empty when the entity has none.
 CGeArea GetActualBound(const AcDbObjectId& id);
+// The region of an outline polyline: one border per segment, the closing
+// one included, null ones left out, each attached to id. False (area
+// untouched) when fewer than two remain.
+bool AreaOfOutline(const AcDbObjectId& id, const AcDbPolyline& pl, CGeArea& area);
 // The entity's boundary polyline as the entity gives it (CVxAcEntity's
 // bound; a host polyline's own geometry). 1 when there is one.
 int GetBound(const AcDbObjectId& id, AcDbPolyline& outline);
