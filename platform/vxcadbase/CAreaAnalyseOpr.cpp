@@ -16,8 +16,6 @@ using namespace vxgeo;
 
 namespace {
 
-bool LexLess(const AcGePoint2d& a, const AcGePoint2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
-
 struct RingPiece {
     GeCurve curve;
     int source;
@@ -234,12 +232,7 @@ CGeArea CAreaAnalyseOpr::Impl::Ring(const std::vector<int>& halfEdges) const
         ring.push_back({g.HalfCurve(h), inputOfCurve[static_cast<size_t>(g.Source(h))]});
     if (joinPieces)
         JoinPieces(ring);
-    // Start at the lowest-left vertex.
-    size_t first = 0;
-    for (size_t i = 1; i < ring.size(); ++i)
-        if (LexLess(ring[i].curve.p0, ring[first].curve.p0))
-            first = i;
-    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(first), ring.end());
+    StartAtLowestLeft(ring);
     CArray<CGeBorder> borders;
     borders.SetSize(static_cast<INT_PTR>(ring.size()));
     for (size_t i = 0; i < ring.size(); ++i)

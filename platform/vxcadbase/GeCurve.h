@@ -13,6 +13,10 @@
 #include "acge/AcGePoint2d.h"
 #include "acge/AcGeVector2d.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 namespace vxgeo {
 
 // A bulge at or below this magnitude is taken as straight.
@@ -79,5 +83,20 @@ int IntersectLines(const GeCurve& a, const GeCurve& b, double lenA, double lenB,
 
 // Angle normalised into [0, 2pi).
 double NormAngle(double a);
+
+// Order of points by x, then y: the lowest-left point comes first.
+inline bool LexLess(const AcGePoint2d& a, const AcGePoint2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+// Turns a closed ring of pieces (each with its curve in `curve`, in ring
+// order) so that it starts at its lowest-left vertex: rings found in any
+// order come out the same.
+template <class Piece> void StartAtLowestLeft(std::vector<Piece>& ring)
+{
+    size_t first = 0;
+    for (size_t i = 1; i < ring.size(); ++i)
+        if (LexLess(ring[i].curve.p0, ring[first].curve.p0))
+            first = i;
+    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(first), ring.end());
+}
 
 } // namespace vxgeo

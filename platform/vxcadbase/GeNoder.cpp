@@ -47,8 +47,6 @@ private:
     std::vector<int> m_parent;
 };
 
-bool LexLess(const AcGePoint2d& a, const AcGePoint2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
-
 // Grid cell of a coordinate, kept far from the limits of 64 bits.
 std::int64_t CellIndex(double v, double cell)
 {

@@ -22,8 +22,6 @@ struct RingPiece {
     double tBegin, tEnd;
 };
 
-bool LexLess(const AcGePoint2d& a, const AcGePoint2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
-
 // b continues a: along the same outline border, or along the same line or
 // circle on a border with the same attach object and tags (two edges of
 // the outline that the move laid end to end). One curve again.
@@ -270,11 +268,7 @@ int GeWindingCleaner::Clean(const CArray<CGeBorder>& outline, int sense, CArray<
             ring.push_back({rg.HalfCurve(h), e.source, fwd ? e.t0 : e.t1, fwd ? e.t1 : e.t0});
         }
         JoinPieces(ring, sourceBorder, tol);
-        size_t first = 0;
-        for (size_t i = 1; i < ring.size(); ++i)
-            if (LexLess(ring[i].curve.p0, ring[first].curve.p0))
-                first = i;
-        std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(first), ring.end());
+        StartAtLowestLeft(ring);
         CArray<CGeBorder> borders;
         double length = 0.0;
         for (const RingPiece& p : ring) {

@@ -20,6 +20,7 @@
 // (0.087 rad), which it joins by a connecting edge where GEOS keeps a
 // mitre; the test refuses such a shape.
 #include "OffsetGeosCheck.h"
+#include "RegionPlanFile.h"
 
 #include "vxcadbase/CMovePoly.h"
 #include "vxcadbase/GePrecision.h"
@@ -30,7 +31,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -55,14 +55,8 @@ void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<OffsetCase> ReadCases()
 {
-    const std::string folder = std::string(VX_TEST_DATA_DIR) + "/geometry/offset";
-    std::vector<std::string> files;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-        if (e.path().extension() == ".offset")
-            files.push_back(e.path().string());
-    std::sort(files.begin(), files.end());
     std::vector<OffsetCase> all;
-    for (const std::string& f : files) {
+    for (const std::string& f : regiontest::FilesOfFolder(std::string(VX_TEST_DATA_DIR) + "/geometry/offset", ".offset")) {
         std::ifstream in(f);
         std::string line;
         OffsetCase cur;
