@@ -15,6 +15,7 @@
 // After the benchmarks the program prints, per N measured on both sides,
 //   room-ratio N: X          (our mean time / GEOS mean time)
 //   rooms N: ours A, GEOS B, plan C
+//   rooms-digest N: H        (a hash of every room ours found, see RoomsDigest)
 // then the growth between sizes and a Markdown table of the times.
 // The storeys are built once, before their first benchmark, outside the
 // timing. Benchmark flags work as usual (--benchmark_filter=/1000/ etc.).
@@ -48,9 +49,12 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <unistd.h>
@@ -232,6 +236,8 @@ struct SizeResult {
     double oursMs = -1, geosMs = -1, finderMs = -1;
     long long oursRooms = -1, geosRooms = -1;
     int planRooms = 0;
+    std::uint64_t oursDigest = 0;
+    bool haveDigest = false;
 };
 std::map<int, SizeResult> g_results;
 
@@ -270,6 +276,9 @@ void PrintSummary()
     for (const auto& [n, r] : g_results)
         std::printf("rooms %d: ours %lld, GEOS %lld, plan %d%s\n", n, r.oursRooms, r.geosRooms, r.planRooms,
                     r.oursRooms >= 0 && r.geosRooms >= 0 && r.oursRooms != r.geosRooms ? "  (differ)" : "");
+    for (const auto& [n, r] : g_results)
+        if (r.haveDigest)
+            std::printf("rooms-digest %d: %016llx\n", n, static_cast<unsigned long long>(r.oursDigest));
     // Growth between consecutive sizes against what n log n would give.
     const SizeResult* prev = nullptr;
     int prevN = 0;
@@ -296,6 +305,50 @@ void PrintSummary()
 
 using SearchFn = int (*)(const Storey&, CArray<CGeArea>&);
 
+// FNV-1a over the bits of every room the search found, in its order: each
+// border's ends, bulge, tags and host. A host that is not one of the
+// storey's walls or columns (a closing polyline the search drew and that
+// the run erased again, whose handle differs between runs) counts as one
+// marker. Two builds whose digests agree found the same rooms to the bit.
+std::uint64_t RoomsDigest(const Storey& s, const CArray<CGeArea>& rooms)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xffu;
+            h *= 1099511628211ull;
+        }
+    };
+    auto mixDouble = [&mix](double d) {
+        std::uint64_t v;
+        std::memcpy(&v, &d, sizeof v);
+        mix(v);
+    };
+    std::unordered_set<std::uint64_t> storeyIds;
+    for (int i = 0; i < s.ids.all.length(); ++i)
+        storeyIds.insert(s.ids.all[i].asOldId());
+    mix(static_cast<std::uint64_t>(rooms.GetSize()));
+    for (INT_PTR r = 0; r < rooms.GetSize(); ++r) {
+        const CGeArea& room = rooms[r];
+        mix(static_cast<std::uint64_t>(room.GetCount()));
+        for (int b = 0; b < room.GetCount(); ++b) {
+            const CGeBorder& border = room.GetBorderAt(b);
+            mixDouble(border.GetBeginPt().x);
+            mixDouble(border.GetBeginPt().y);
+            mixDouble(border.GetBeginPt().z);
+            mixDouble(border.GetEndPt().x);
+            mixDouble(border.GetEndPt().y);
+            mixDouble(border.GetEndPt().z);
+            mixDouble(border.GetBulge());
+            mix(static_cast<std::uint64_t>(border.GetTag1()));
+            mix(static_cast<std::uint64_t>(border.GetTag2()));
+            const std::uint64_t host = border.GetAttachObj().asOldId();
+            mix(storeyIds.count(host) ? host : ~0ull);
+        }
+    }
+    return h;
+}
+
 void RunSearchBenchmark(benchmark::State& state, SearchFn search)
 {
     const Storey* const storey = BenchEnvironment::StoreyFor(state);
@@ -305,6 +358,7 @@ void RunSearchBenchmark(benchmark::State& state, SearchFn search)
     const int n = static_cast<int>(state.range(0));
     g_results[n].planRooms = s.plan.rooms;
     INT_PTR found = 0;
+    CArray<CGeArea> last; // the rooms of the last search, for the digest
     for (auto _ : state) {
         CArray<CGeArea> rooms;
         if (!search(s, rooms)) {
@@ -313,10 +367,15 @@ void RunSearchBenchmark(benchmark::State& state, SearchFn search)
         }
         found = rooms.GetSize();
         benchmark::DoNotOptimize(found);
+        last = std::move(rooms); // frees the search before, as the scope's end did
     }
     state.counters["rooms"] = static_cast<double>(found);
     state.counters["walls"] = static_cast<double>(s.ids.walls.length());
     state.counters["columns"] = static_cast<double>(s.ids.columns.length());
+    if (search == RunOurs) {
+        g_results[n].oursDigest = RoomsDigest(s, last);
+        g_results[n].haveDigest = true;
+    }
 }
 
 void BM_RoomSearch_Ours(benchmark::State& state) { RunSearchBenchmark(state, RunOurs); }
