@@ -311,13 +311,19 @@ bool CGeBorder::IsBorderOn(const CGeBorder& other, double tol) const
 bool CGeBorder::IsMeetWith(const CGeBorder& other, double tol) const
 {
     const GeCurve a = Curve(), b = other.Curve();
-    // The same tests as IntersectWith, cheapest first, without collecting.
+    // The same tests as IntersectWith, cheapest first, without collecting:
+    // an end touching the other curve (IsWithin answers an exact end or a
+    // point far from a line's box without measuring), then, for two lines,
+    // a proper crossing (exact signs; where it holds, the crossing tests
+    // below answer true as well), then the carriers' crossings.
     for (const AcGePoint2d& e : {a.p0, a.p1})
-        if (b.Distance(e) <= tol)
+        if (vxgeo::IsWithin(b, e, tol))
             return true;
     for (const AcGePoint2d& e : {b.p0, b.p1})
-        if (a.Distance(e) <= tol)
+        if (vxgeo::IsWithin(a, e, tol))
             return true;
+    if (!a.arc && !b.arc && vxgeo::SegmentsCrossProperly(a.p0, a.p1, b.p0, b.p1))
+        return true;
     double tA[2], tB[2];
     AcGePoint2d cross[2];
     const int n = vxgeo::IntersectCarriers(a, b, tA, tB, cross);
