@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory_resource>
 #include <set>
 #include <unordered_set>
 
@@ -323,51 +324,43 @@ bool AreaOfOutline(const AcDbObjectId& id, const AcDbPolyline& pl, CGeArea& area
     return true;
 }
 
-CObjBodies::CObjBodies() = default;
+// The bodies live in the nodes of the table, which never move; nodes come
+// from one pool that is released whole with the store, so neither adding
+// nor freeing a body goes through the heap for its node.
+struct CObjBodies::Store {
+    std::pmr::monotonic_buffer_resource pool;
+    std::pmr::unordered_map<AcDbObjectId, ObjBody> bodies{&pool};
+
+    // The body of id and whether it is new (default-constructed).
+    std::pair<ObjBody*, bool> Find(const AcDbObjectId& id)
+    {
+        const auto [it, fresh] = bodies.try_emplace(id);
+        return {&it->second, fresh};
+    }
+};
+
+CObjBodies::CObjBodies() : m_store(std::make_unique<Store>()) {}
 CObjBodies::~CObjBodies() = default;
 
-void CObjBodies::Reserve(size_t n)
-{
-    m_bodies.reserve(m_bodies.size() + n);
-    if (m_blockUsed + n > m_blockSize) {
-        m_blocks.push_back(std::make_unique<ObjBody[]>(n));
-        m_blockSize = n;
-        m_blockUsed = 0;
-    }
-}
-
-ObjBody& CObjBodies::Add(const AcDbObjectId& id)
-{
-    if (m_blockUsed == m_blockSize) {
-        const size_t n = std::max<size_t>(64, m_bodies.size() / 2);
-        m_blocks.push_back(std::make_unique<ObjBody[]>(n));
-        m_blockSize = n;
-        m_blockUsed = 0;
-    }
-    ObjBody* body = &m_blocks.back()[m_blockUsed++];
-    m_bodies.emplace(id, body);
-    return *body;
-}
+void CObjBodies::Reserve(size_t n) { m_store->bodies.reserve(m_store->bodies.size() + n); }
 
 const ObjBody& CObjBodies::Get(const AcDbObjectId& id)
 {
-    const auto it = m_bodies.find(id);
-    if (it == m_bodies.end()) {
-        ObjBody& body = Add(id);
+    const auto [found, fresh] = m_store->Find(id);
+    ObjBody& body = *found;
+    if (fresh)
         FillBodyOfEntity(id, body);
-        return body;
-    }
-    if (!it->second->complete)
-        FillBodyOfBand(id, *it->second);
-    return *it->second;
+    else if (!body.complete)
+        FillBodyOfBand(id, body);
+    return body;
 }
 
 const ObjBody& CObjBodies::GetBox(const AcDbObjectId& id)
 {
-    const auto it = m_bodies.find(id);
-    if (it != m_bodies.end())
-        return *it->second;
-    ObjBody& body = Add(id);
+    const auto [found, fresh] = m_store->Find(id);
+    ObjBody& body = *found;
+    if (!fresh)
+        return body;
     bool quick = false;
     {
         TVxKernelOpen<AcDbEntity> ent(id, AcDb::kForRead);

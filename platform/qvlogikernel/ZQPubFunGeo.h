@@ -84,14 +84,10 @@ public:
     void Reserve(size_t n);
 
 private:
-    // A new body in the store: bodies never move, so references to them
-    // stay valid while the store grows.
-    ObjBody& Add(const AcDbObjectId& id);
-
-    std::unordered_map<AcDbObjectId, ObjBody*> m_bodies;
-    std::vector<std::unique_ptr<ObjBody[]>> m_blocks; // the bodies, in blocks
-    size_t m_blockSize = 0;                          // bodies in the last block
-    size_t m_blockUsed = 0;                          // of which in use
+    // The bodies by id (ZQPubFunGeo.cpp). Bodies never move, so references
+    // to them stay valid while the store grows.
+    struct Store;
+    std::unique_ptr<Store> m_store;
 };
 
 // One container with the candidates in it, in candidate order.
