@@ -3,6 +3,8 @@
 #include "GePrecision.h"
 #include "GeCurve.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -21,6 +23,8 @@ void AppendUnique(std::vector<std::pair<double, AcGePoint3d>>& v, double key, co
     v.emplace_back(key, p);
 }
 
+bool SamePoint(const AcGePoint2d& p, const AcGePoint2d& q) { return p.x == q.x && p.y == q.y; }
+
 // Two lines a and b that share the point s exactly meet only within tol of
 // s: the verdict that CGeBorder::IntersectWith(..., touch) gives through its
 // points, without crossing the lines. Their crossing, where there is one,
@@ -29,12 +33,20 @@ void AppendUnique(std::vector<std::pair<double, AcGePoint3d>>& v, double key, co
 // of the other line, each counted once as IntersectWith counts them.
 bool LinesMeetOnlyNear(const GeCurve& a, const GeCurve& b, const AcGePoint2d& s, double touch, double tol)
 {
+    // The usual joint: s is an end of both, so each finds s on the other;
+    // when neither far end comes within touch of the other line, s is the
+    // one common point.
+    const AcGePoint2d& aFar = SamePoint(a.p0, s) ? a.p1 : a.p0;
+    const AcGePoint2d& bFar = SamePoint(b.p0, s) ? b.p1 : b.p0;
+    if (!SamePoint(aFar, s) && !SamePoint(bFar, s) && !vxgeo::IsWithin(b, aFar, touch) &&
+        !vxgeo::IsWithin(a, bFar, touch))
+        return 0.0 <= tol;
     const double sameTol = std::max(touch, GePrecision::kMinTol);
     AcGePoint2d found[4];
     int count = 0;
     auto add = [&](const AcGePoint2d& p) {
         for (int k = 0; k < count; ++k)
-            if ((found[k].x == p.x && found[k].y == p.y) || found[k].distanceTo(p) <= sameTol)
+            if (SamePoint(found[k], p) || found[k].distanceTo(p) <= sameTol)
                 return;
         found[count++] = p;
     };
@@ -49,6 +61,26 @@ bool LinesMeetOnlyNear(const GeCurve& a, const GeCurve& b, const AcGePoint2d& s,
             return false;
     return true;
 }
+
+// A border of a ring as the simplicity test sees it: its curve and its box
+// grown by the touch distance (the box GetGeomExtents(touch) gives).
+struct RingEdge {
+    GeCurve curve;
+    double minX, minY, maxX, maxY;
+
+    RingEdge(const CGeBorder& b, double touch) : curve(b.Curve())
+    {
+        curve.Extents(minX, minY, maxX, maxY);
+        minX -= touch;
+        minY -= touch;
+        maxX += touch;
+        maxY += touch;
+    }
+    bool BoxMeets(const RingEdge& q) const
+    {
+        return minX <= q.maxX && q.minX <= maxX && minY <= q.maxY && q.minY <= maxY;
+    }
+};
 
 } // namespace
 
@@ -347,29 +379,29 @@ bool CGeArea::CheckLegal(double tol) const
     if (!(GetArea() > GePrecision::kMinTol))
         return false;
     // Simplicity: non-adjacent borders share no point; adjacent ones meet
-    // only at their joint.
+    // only at their joint. Every pair whose boxes meet is tested; the rings
+    // of rooms are short, so their edges stay on the stack.
     const double touch = GePrecision::kMinTol;
-    std::vector<AcDbExtents> boxes;
-    boxes.reserve(static_cast<size_t>(n));
+    boost::container::small_vector<RingEdge, 16> edges;
+    edges.reserve(static_cast<size_t>(n));
     for (const CGeBorder& b : m_borders)
-        boxes.push_back(b.GetGeomExtents(touch));
+        edges.emplace_back(b, touch);
     AcGePoint3dArray pts;
-    auto overlap = [](const AcDbExtents& p, const AcDbExtents& q) {
-        return p.minPoint().x <= q.maxPoint().x && q.minPoint().x <= p.maxPoint().x &&
-               p.minPoint().y <= q.maxPoint().y && q.minPoint().y <= p.maxPoint().y;
-    };
     for (INT_PTR i = 0; i < n; ++i)
         for (INT_PTR j = i + 1; j < n; ++j) {
-            if (!overlap(boxes[i], boxes[j]))
+            const RingEdge& ei = edges[static_cast<size_t>(i)];
+            const RingEdge& ej = edges[static_cast<size_t>(j)];
+            if (!ei.BoxMeets(ej))
                 continue;
             const bool nextTo = (j == i + 1);
             const bool prevTo = (i == 0 && j == n - 1);
             if (n > 2 && nextTo != prevTo) {
                 // The usual joint of two lines, exactly shared.
-                const GeCurve a = m_borders[i].Curve(), b = m_borders[j].Curve();
+                const GeCurve& a = ei.curve;
+                const GeCurve& b = ej.curve;
                 const AcGePoint2d& s = nextTo ? a.p1 : a.p0;
                 const AcGePoint2d& t = nextTo ? b.p0 : b.p1;
-                if (!a.arc && !b.arc && s.x == t.x && s.y == t.y) {
+                if (!a.arc && !b.arc && SamePoint(s, t)) {
                     if (!LinesMeetOnlyNear(a, b, s, touch, tol))
                         return false;
                     continue;
