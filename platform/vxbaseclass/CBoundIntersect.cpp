@@ -196,14 +196,14 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
 {
     const size_t n = m_regions.size();
     double x0 = m_regions[0].minX, y0 = m_regions[0].minY, x1 = m_regions[0].maxX, y1 = m_regions[0].maxY;
-    std::vector<double> sizes(n);
-    for (size_t i = 0; i < n; ++i) {
-        const Region& r = m_regions[i];
+    std::vector<double> sizes;
+    sizes.reserve(n);
+    for (const Region& r : m_regions) {
         x0 = std::min(x0, r.minX);
         y0 = std::min(y0, r.minY);
         x1 = std::max(x1, r.maxX);
         y1 = std::max(y1, r.maxY);
-        sizes[i] = std::max(r.maxX - r.minX, r.maxY - r.minY);
+        sizes.push_back(std::max(r.maxX - r.minX, r.maxY - r.minY));
     }
     const double width = x1 - x0, height = y1 - y0;
     if (!std::isfinite(width) || !std::isfinite(height))
@@ -232,22 +232,24 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
     auto cellX = [&](double x) { return std::min(nx - 1, static_cast<long>((x - x0) * inv)); };
     auto cellY = [&](double y) { return std::min(ny - 1, static_cast<long>((y - y0) * inv)); };
 
+    // The cells a box covers: first and last column and row.
+    struct Cells {
+        long cx0, cy0, cx1, cy1;
+    };
     // Boxes over very many cells are checked against every other box; too
     // many of those, or too many cell entries, and the tree does better.
     constexpr long kBigCells = 1024;
     const double maxEntries = 64.0 * static_cast<double>(n);
-    std::vector<long> range(4 * n);
-    std::vector<int> big;
+    std::vector<Cells> range;
+    range.reserve(n);
+    std::vector<int> big; // rising positions
     std::vector<char> isBig(n, 0);
     double entries = 0.0;
     for (size_t i = 0; i < n; ++i) {
         const Region& r = m_regions[i];
-        long* c = &range[4 * i];
-        c[0] = cellX(r.minX);
-        c[1] = cellY(r.minY);
-        c[2] = cellX(r.maxX);
-        c[3] = cellY(r.maxY);
-        const long covered = (c[2] - c[0] + 1) * (c[3] - c[1] + 1);
+        const Cells c{cellX(r.minX), cellY(r.minY), cellX(r.maxX), cellY(r.maxY)};
+        range.push_back(c);
+        const long covered = (c.cx1 - c.cx0 + 1) * (c.cy1 - c.cy0 + 1);
         if (covered > kBigCells) {
             isBig[i] = 1;
             big.push_back(static_cast<int>(i));
@@ -260,19 +262,19 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
 
     // The cells' members in adding order (a compressed table).
     const size_t cells = static_cast<size_t>(nx) * static_cast<size_t>(ny);
-    // Calls at(i, cell) for every cell of every box but the big ones.
-    auto forEachEntry = [&](auto at) {
-        for (size_t i = 0; i < n; ++i) {
-            if (isBig[i])
-                continue;
-            const long* c = &range[4 * i];
-            for (long y = c[1]; y <= c[3]; ++y)
-                for (long x = c[0]; x <= c[2]; ++x)
-                    at(i, static_cast<size_t>(y * nx + x));
-        }
+    // Calls at(cell) for every cell of box i, row by row.
+    auto forEachCell = [nx, &range](size_t i, auto at) {
+        const Cells& c = range[i];
+        const size_t w = static_cast<size_t>(c.cx1 - c.cx0 + 1);
+        const size_t rowEnd = static_cast<size_t>(c.cy1 * nx + c.cx0);
+        for (size_t row = static_cast<size_t>(c.cy0 * nx + c.cx0); row <= rowEnd; row += static_cast<size_t>(nx))
+            for (size_t k = row; k < row + w; ++k)
+                at(k);
     };
     std::vector<int> first(cells + 1, 0);
-    forEachEntry([&](size_t, size_t k) { ++first[k + 1]; });
+    for (size_t i = 0; i < n; ++i)
+        if (!isBig[i])
+            forEachCell(i, [&first](size_t k) { ++first[k + 1]; });
     // Crowded cells (a dense cluster with a few boxes far away makes the
     // cells coarse) cost the square of their members: then the tree.
     double work = 0.0;
@@ -283,63 +285,63 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
     for (size_t k = 0; k < cells; ++k)
         first[k + 1] += first[k];
     std::vector<int> members(static_cast<size_t>(first[cells]));
-    {
-        std::vector<int> fill(first.begin(), first.end() - 1);
-        forEachEntry([&](size_t i, size_t k) { members[static_cast<size_t>(fill[k]++)] = static_cast<int>(i); });
-    }
+    // Where each cell's next member goes; once filled, where the member
+    // being visited stands.
+    std::vector<int> next(first.begin(), first.end() - 1);
+    for (size_t i = 0; i < n; ++i)
+        if (!isBig[i])
+            forEachCell(i, [&](size_t k) { members[static_cast<size_t>(next[k]++)] = static_cast<int>(i); });
+    std::copy(first.begin(), first.end() - 1, next.begin());
 
     auto overlap = [](const Region& a, const Region& b) {
         return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
     };
-    // Pairs cell by cell: in each cell every two members whose boxes
-    // overlap, kept in the cell of their common part's lower-left corner
-    // (so once); then the big boxes against all others.
-    std::vector<std::pair<int, int>> found;
-    found.reserve(2 * n);
-    for (long y = 0; y < ny; ++y)
-        for (long x = 0; x < nx; ++x) {
-            const size_t k = static_cast<size_t>(y * nx + x);
-            const int* mBegin = members.data() + first[k];
-            const int* mEnd = members.data() + first[k + 1];
-            for (const int* p = mBegin; p != mEnd; ++p) {
-                const Region& ra = m_regions[static_cast<size_t>(*p)];
-                for (const int* q = p + 1; q != mEnd; ++q) {
-                    const Region& rb = m_regions[static_cast<size_t>(*q)];
-                    if (overlap(ra, rb) && cellX(std::max(ra.minX, rb.minX)) == x && cellY(std::max(ra.minY, rb.minY)) == y)
-                        found.emplace_back(*p, *q);
-                }
-            }
-        }
-    for (int i : big)
-        for (size_t j = 0; j < n; ++j)
-            if (static_cast<int>(j) != i && !(isBig[j] && static_cast<int>(j) < i) && overlap(m_regions[static_cast<size_t>(i)], m_regions[j]))
-                found.emplace_back(std::min(i, static_cast<int>(j)), std::max(i, static_cast<int>(j)));
-    // Ordered by the first, then the second (members are in adding order,
-    // so each pair already has the earlier region first).
-    std::vector<int> from(n + 1, 0);
-    for (const auto& pr : found)
-        ++from[static_cast<size_t>(pr.first) + 1];
-    for (size_t i = 0; i < n; ++i)
-        from[i + 1] += from[i];
-    std::vector<int> second(found.size());
-    {
-        std::vector<int> fill(from.begin(), from.end() - 1);
-        for (const auto& pr : found)
-            second[static_cast<size_t>(fill[static_cast<size_t>(pr.first)]++)] = pr.second;
-    }
-    pairs.reserve(found.size());
+    // Region by region in adding order, the later regions overlapping it:
+    // from its cells the members after it whose common part's lower-left
+    // corner lies in that cell (so each pair once; the corner's column is
+    // the later of the two boxes' first columns, as a cell follows its
+    // coordinate, and its row alike), then the big boxes after it; a big
+    // box against every region after it. Each list sorted.
+    pairs.reserve(pairs.size() + 2 * n);
+    std::vector<int> later;
+    size_t bigAfter = 0; // first big box after the region
     for (size_t i = 0; i < n; ++i) {
-        int* sBegin = second.data() + from[i];
-        int* sEnd = second.data() + from[i + 1];
+        while (bigAfter < big.size() && static_cast<size_t>(big[bigAfter]) <= i)
+            ++bigAfter;
+        later.clear();
+        const Region& ra = m_regions[i];
+        if (isBig[i]) {
+            for (size_t j = i + 1; j < n; ++j)
+                if (overlap(ra, m_regions[j]))
+                    later.push_back(static_cast<int>(j));
+        } else {
+            const Cells& ca = range[i];
+            forEachCell(i, [&](size_t k) {
+                // Members before this one were visited already.
+                const int* q = members.data() + next[k]++ + 1;
+                const int* qEnd = members.data() + first[k + 1];
+                for (; q != qEnd; ++q) {
+                    const Region& rb = m_regions[static_cast<size_t>(*q)];
+                    if (!overlap(ra, rb))
+                        continue;
+                    const Cells& cb = range[static_cast<size_t>(*q)];
+                    if (static_cast<size_t>(std::max(ca.cy0, cb.cy0) * nx + std::max(ca.cx0, cb.cx0)) == k)
+                        later.push_back(*q);
+                }
+            });
+            for (size_t b = bigAfter; b < big.size(); ++b)
+                if (overlap(ra, m_regions[static_cast<size_t>(big[b])]))
+                    later.push_back(big[b]);
+        }
         // Mostly a handful: those by insertion.
-        if (sEnd - sBegin > 16)
-            std::sort(sBegin, sEnd);
+        if (later.size() > 16)
+            std::sort(later.begin(), later.end());
         else
-            for (int* k = sBegin + 1; k < sEnd; ++k)
-                for (int* m = k; m > sBegin && *m < *(m - 1); --m)
-                    std::swap(*m, *(m - 1));
-        for (int* k = sBegin; k != sEnd; ++k)
-            pairs.emplace_back(static_cast<int>(i), *k);
+            for (size_t k = 1; k < later.size(); ++k)
+                for (size_t m = k; m > 0 && later[m] < later[m - 1]; --m)
+                    std::swap(later[m], later[m - 1]);
+        for (int j : later)
+            pairs.emplace_back(static_cast<int>(i), j);
     }
     return true;
 }
