@@ -77,6 +77,13 @@ public:
     // the region added first, key of the other), ordered by the adding order
     // of the first and then of the second. Returns their number.
     int GetOverlapPairs(std::vector<std::pair<std::int64_t, std::int64_t>>& pairs) const;
+    // The same pairs as positions in the adding order (0 for the region
+    // added first) in place of keys.
+    int GetOverlapPositionPairs(std::vector<std::pair<int, int>>& pairs) const
+    {
+        OverlapPositionPairs(pairs);
+        return static_cast<int>(pairs.size());
+    }
 
 private:
     struct Region {

@@ -44,11 +44,8 @@ double GeCurve::SubtendedAngle(const AcGePoint2d& p) const
     return ang;
 }
 
-GeCurve::GeCurve(const AcGePoint2d& b, const AcGePoint2d& e, double bul) : p0(b), p1(e), bulge(bul)
+void GeCurve::DeriveArc()
 {
-    // A straight curve needs nothing derived.
-    if (std::fabs(bulge) <= kStraightBulge || !std::isfinite(bulge))
-        return;
     const double L = p0.distanceTo(p1);
     if (!(L > 0.0))
         return;
@@ -67,14 +64,8 @@ double GeCurve::Length() const
     return arc ? radius * std::fabs(sweep) : p0.distanceTo(p1);
 }
 
-AcGePoint2d GeCurve::PointAt(double t) const
+AcGePoint2d GeCurve::ArcPointAt(double t) const
 {
-    if (t == 0.0)
-        return p0;
-    if (t == 1.0)
-        return p1;
-    if (!arc)
-        return AcGePoint2d(p0.x + (p1.x - p0.x) * t, p0.y + (p1.y - p0.y) * t);
     const double a = a0 + t * sweep;
     return AcGePoint2d(center.x + radius * std::cos(a), center.y + radius * std::sin(a));
 }

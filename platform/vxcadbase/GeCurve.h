@@ -14,6 +14,7 @@
 #include "acge/AcGeVector2d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -33,11 +34,26 @@ struct GeCurve {
     double sweep = 0.0; // signed included angle, 4 atan(bulge)
 
     GeCurve() = default;
-    GeCurve(const AcGePoint2d& b, const AcGePoint2d& e, double bul);
+    GeCurve(const AcGePoint2d& b, const AcGePoint2d& e, double bul) : p0(b), p1(e), bulge(bul)
+    {
+        // A straight curve needs nothing derived (the common case, kept
+        // inline).
+        if (!(std::fabs(bulge) <= kStraightBulge || !std::isfinite(bulge)))
+            DeriveArc();
+    }
 
     double Length() const;
     double ChordLength() const { return p0.distanceTo(p1); }
-    AcGePoint2d PointAt(double t) const;
+    AcGePoint2d PointAt(double t) const
+    {
+        if (t == 0.0)
+            return p0;
+        if (t == 1.0)
+            return p1;
+        if (!arc)
+            return AcGePoint2d(p0.x + (p1.x - p0.x) * t, p0.y + (p1.y - p0.y) * t);
+        return ArcPointAt(t);
+    }
     // Unit tangent in the direction of travel (zero for a zero-length line).
     AcGeVector2d TangentAt(double t) const;
     // Signed curvature: 1/radius for a counter-clockwise arc, negative for
@@ -67,6 +83,11 @@ struct GeCurve {
     // positive; p not on the curve). Summed over a closed chain of curves it
     // is 2π times the chain's winding number about p.
     double SubtendedAngle(const AcGePoint2d& p) const;
+
+private:
+    // The circle of a curve with a real bulge between distinct ends.
+    void DeriveArc();
+    AcGePoint2d ArcPointAt(double t) const;
 };
 
 // p lies within tol of the bounded curve c: the same answer as

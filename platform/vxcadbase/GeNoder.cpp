@@ -277,20 +277,24 @@ bool AlongCarrier(const GeCurve& c, const GeCurve& other, double otherLen, doubl
            CarrierDistance(other, otherLen, c.PointAt(0.5)) <= tol;
 }
 
-// p lies farther than reach from the box in x or in y.
-bool OutsideBox(const GeBox& b, const AcGePoint2d& p, double reach)
+// The point p may have a foot inside curve c within the tolerance: it
+// lies in c's box widened by the feet's reach, and is not an end of a line
+// c (a line's own ends lie at parameters 0 and 1 exactly). The common
+// cases, screened before any foot is computed: most ends tested lie far
+// from the other curve or are its ends (curves meeting end to end).
+bool MayHaveFoot(const GeBox& widened, const GeCurve& c, const AcGePoint2d& p)
 {
-    return p.x < b.minX - reach || p.x > b.maxX + reach || p.y < b.minY - reach || p.y > b.maxY + reach;
+    if (p.x < widened.minX || p.x > widened.maxX || p.y < widened.minY || p.y > widened.maxY)
+        return false;
+    return c.arc || !((p.x == c.p0.x && p.y == c.p0.y) || (p.x == c.p1.x && p.y == c.p1.y));
 }
 
 // The foot f of p on the bounded curve c, with its parameter t, when it
-// lies strictly inside the curve; false when it is an end.
+// lies strictly inside the curve; false when it is an end. p is not an end
+// of a line c (MayHaveFoot).
 bool FootInside(const GeCurve& c, const AcGePoint2d& p, double& t, AcGePoint2d& f)
 {
     if (!c.arc) {
-        // A line's own ends lie at parameters 0 and 1 exactly.
-        if ((p.x == c.p0.x && p.y == c.p0.y) || (p.x == c.p1.x && p.y == c.p1.y))
-            return false;
         // The parameter on the line, unclamped: a clamped one is an end.
         t = c.ParamOf(p);
         if (!(t > 0.0 && t < 1.0))
@@ -376,8 +380,11 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
 {
     const double tol = opt.tol;
     const size_t n = in.size();
-    std::vector<double> len(n);
-    std::vector<GeBox> box(n);
+    std::vector<double> len;
+    len.reserve(n);
+    // Each curve's box, then widened by the reach of its feet (below).
+    std::vector<GeBox> box;
+    box.reserve(n);
     CBoundIntersect boxes;
     boxes.Reserve(static_cast<int>(n));
     std::vector<Event> ev;
@@ -385,8 +392,8 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
     double scale = 0.0;
     for (size_t i = 0; i < n; ++i) {
         const GeCurve& c = in[i].curve;
-        len[i] = c.Length();
-        GeBox& b = box[i];
+        len.push_back(c.Length());
+        GeBox& b = box.emplace_back();
         c.Extents(b.minX, b.minY, b.maxX, b.maxY);
         scale = std::max({scale, std::fabs(b.minX), std::fabs(b.minY), std::fabs(b.maxX), std::fabs(b.maxY)});
         boxes.AddRegion(static_cast<std::int64_t>(i), b.minX - tol, b.minY - tol, b.maxX + tol, b.maxY + tol);
@@ -396,13 +403,19 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
     // A point of a curve lies in the curve's box up to rounding: an end
     // farther than this from the box has no foot on the curve within tol.
     const double reach = tol * (1.0 + 1e-9) + 1e-12 * scale;
+    for (GeBox& b : box) {
+        b.minX -= reach;
+        b.minY -= reach;
+        b.maxX += reach;
+        b.maxY += reach;
+    }
     const double alongBound = 2.0 * tol * (1.0 + 1e-9) + 1e-10 * (1.0 + scale);
     auto interior = [tol](double t, double L) { return t * L > tol && (1.0 - t) * L > tol; };
 
-    std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
-    boxes.GetOverlapPairs(pairs);
-    for (const auto& [keyI, keyJ] : pairs) {
-        const int i = static_cast<int>(keyI), j = static_cast<int>(keyJ);
+    // The regions' keys are their positions.
+    std::vector<std::pair<int, int>> pairs;
+    boxes.GetOverlapPositionPairs(pairs);
+    for (const auto& [i, j] : pairs) {
         const GeCurve& a = in[static_cast<size_t>(i)].curve;
         const GeCurve& b = in[static_cast<size_t>(j)].curve;
         const double La = len[static_cast<size_t>(i)], Lb = len[static_cast<size_t>(j)];
@@ -451,15 +464,13 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
         };
         const GeBox& boxA = box[static_cast<size_t>(i)];
         const GeBox& boxB = box[static_cast<size_t>(j)];
-        // An end farther than reach from the other's box has no foot on it
-        // within the tolerance: the common case, screened first.
-        if (!OutsideBox(boxB, a.p0, reach))
+        if (MayHaveFoot(boxB, b, a.p0))
             foot(a.p0, b, j, Lb);
-        if (!OutsideBox(boxB, a.p1, reach))
+        if (MayHaveFoot(boxB, b, a.p1))
             foot(a.p1, b, j, Lb);
-        if (!OutsideBox(boxA, b.p0, reach))
+        if (MayHaveFoot(boxA, a, b.p0))
             foot(b.p0, a, i, La);
-        if (!OutsideBox(boxA, b.p1, reach))
+        if (MayHaveFoot(boxA, a, b.p1))
             foot(b.p1, a, i, La);
     }
 
@@ -513,16 +524,10 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
         const GeCurve& c = src.curve;
         const double L = len[i];
         auto emit = [&](double ta, double tb, int na, int nb) {
-            GeNodedEdge e;
-            e.from = na;
-            e.to = nb;
-            e.curve = PieceBetween(c, ta, tb, nodes[static_cast<size_t>(na)], nodes[static_cast<size_t>(nb)]);
-            e.source = src.source;
-            e.t0 = src.t0 + ta * (src.t1 - src.t0);
-            e.t1 = src.t0 + tb * (src.t1 - src.t0);
+            const GeCurve piece = PieceBetween(c, ta, tb, nodes[static_cast<size_t>(na)], nodes[static_cast<size_t>(nb)]);
             // A line has length exactly when its ends differ.
-            if (!e.curve.arc ? (e.curve.p0.x != e.curve.p1.x || e.curve.p0.y != e.curve.p1.y) : e.curve.Length() > 0.0)
-                out.push_back(e);
+            if (!piece.arc ? (piece.p0.x != piece.p1.x || piece.p0.y != piece.p1.y) : piece.Length() > 0.0)
+                out.push_back({na, nb, piece, src.source, src.t0 + ta * (src.t1 - src.t0), src.t0 + tb * (src.t1 - src.t0)});
         };
         size_t pieces = 0;
         // The curve runs from the node of its begin to the node of its end.
