@@ -120,17 +120,115 @@ bool IntersectRays(const AcGePoint3d& p1, const AcGeVector3d& d1, const AcGePoin
     return true;
 }
 
+// A column outline of straight sides that is convex beyond doubt, the
+// usual rectangular column. It is recognised from the polyline's vertices
+// alone, and what the general steps would make of it follows:
+// - every side is longer than the clean-up tolerance and every vertex lies
+//   farther than it from the line through its neighbours, so the vertex
+//   clean-up (VxPoly::RemoveVertexNotNeed, mode 3) keeps the polyline as it
+//   is;
+// - every corner turns the same way, and the ring's signed area has that
+//   sign, each clearly beyond rounding, so the ring oriented
+//   counter-clockwise turns left at every corner: no corner angle comes
+//   out reflex, and the shape is convex (CJudgePole: no leg axes);
+// - a point clearly on the inner side of every side has a non-zero winding
+//   number about the ring, so it lies inside the column's region.
+// Outlines with arcs or many vertices take the general steps.
+class PlainConvexOutline {
+public:
+    PlainConvexOutline(const AcDbPolyline& pl, double cleanTol)
+    {
+        const unsigned n = pl.numVerts();
+        if (n < 3 || n > kMaxVerts)
+            return;
+        for (unsigned i = 0; i < n; ++i) {
+            double bulge = 0.0;
+            pl.getPointAt(i, m_v[i]);
+            pl.getBulgeAt(i, bulge);
+            if (bulge != 0.0 || !std::isfinite(m_v[i].x) || !std::isfinite(m_v[i].y))
+                return;
+        }
+        m_n = static_cast<int>(n);
+        double turn = 0.0;
+        double twiceArea = 0.0;
+        double extent = 0.0;
+        const AcGePoint2d& o = m_v[0];
+        for (int i = 0; i < m_n; ++i) {
+            const AcGePoint2d& prev = m_v[(i + m_n - 1) % m_n];
+            const AcGePoint2d& at = m_v[i];
+            const AcGePoint2d& next = m_v[(i + 1) % m_n];
+            const AcGeVector2d in = at - prev, out = next - at, chord = next - prev;
+            const double lenIn = Length(in), lenOut = Length(out), lenChord = Length(chord);
+            // The side into this vertex is kept, and so is the vertex.
+            const double keep = cleanTol + kRel * (lenIn + 1.0);
+            if (!(lenIn > keep) || !(std::fabs(chord.crossProduct(in)) > keep * lenChord))
+                return;
+            // The corner turns clearly, the way the others do.
+            const double cross = in.crossProduct(out);
+            if (!(std::fabs(cross) > kRel * lenIn * lenOut))
+                return;
+            if (turn != 0.0 && (cross > 0.0) != (turn > 0.0))
+                return;
+            turn = cross > 0.0 ? 1.0 : -1.0;
+            const double x0 = at.x - o.x, y0 = at.y - o.y, x1 = next.x - o.x, y1 = next.y - o.y;
+            twiceArea += x0 * y1 - x1 * y0;
+            extent = std::max({extent, std::fabs(x0), std::fabs(y0)});
+        }
+        // The ring winds the way it turns, by far more than the rounding of
+        // any shoelace sum over its vertices.
+        if (!(turn * twiceArea > kRel * m_n * extent * extent))
+            return;
+        m_turn = turn;
+    }
+
+    bool Holds() const { return m_turn != 0.0; }
+
+    // pt lies on the inner side of every side, clearly beyond rounding
+    // (false unless Holds()).
+    bool HasInside(const AcGePoint3d& pt) const
+    {
+        if (!Holds())
+            return false;
+        const AcGePoint2d p(pt.x, pt.y);
+        for (int i = 0; i < m_n; ++i) {
+            const AcGeVector2d side = m_v[(i + 1) % m_n] - m_v[i];
+            const AcGeVector2d toPt = p - m_v[i];
+            const double cross = m_turn * side.crossProduct(toPt);
+            if (!(cross > 0.0 && cross * cross > kRel * kRel * side.lengthSqrd() * toPt.lengthSqrd()))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr unsigned kMaxVerts = 16;
+    // Relative margin over rounding: far above the error of these sums,
+    // far below any real column's corner or side.
+    static constexpr double kRel = 1e-6;
+    static double Length(const AcGeVector2d& v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+    AcGePoint2d m_v[kMaxVerts];
+    int m_n = 0;
+    double m_turn = 0.0; // +1 or -1: the way every corner turns; 0: not plain
+};
+
 // A column's outline as CVXGeoOpr::IsPtOut reads it (VxFun::GetArea), read
 // on first use and kept for the column's other tests.
 class PoleOutline {
 public:
     explicit PoleOutline(const AcDbObjectId& pole) : m_pole(pole) {}
     // The same from the column's outline polyline (VxFun::GetPoly) already
-    // read.
-    PoleOutline(const AcDbObjectId& pole, const AcDbPolyline& pl) : m_pole(pole), m_pl(&pl) {}
+    // read; plain, when given, is that polyline found plainly convex.
+    PoleOutline(const AcDbObjectId& pole, const AcDbPolyline& pl, const PlainConvexOutline* plain = nullptr)
+        : m_pole(pole), m_pl(&pl), m_plain(plain)
+    {
+    }
     // CVXGeoOpr::IsPtOut(pt, pole, tol): also true when there is no outline.
     bool IsPtOut(const AcGePoint3d& pt, double tol)
     {
+        // Clearly inside a plainly convex column: inside its region.
+        if (m_plain && m_plain->HasInside(pt))
+            return false;
         if (!m_read) {
             m_ok = (m_pl ? VxFun::GetArea(m_pole, *m_pl, m_area) : VxFun::GetArea(m_pole, m_area)) != 0;
             m_read = true;
@@ -141,6 +239,7 @@ public:
 private:
     AcDbObjectId m_pole;
     const AcDbPolyline* m_pl = nullptr;
+    const PlainConvexOutline* m_plain = nullptr;
     bool m_read = false;
     bool m_ok = false;
     CGeArea m_area;
@@ -234,15 +333,21 @@ int CDecorateLogic::JoinWallsAtPole(const AcDbObjectId& pole, AcArray<AcDbObject
     AcDbPolyline bound; // as read, kept for the inside test of the gaps
     if (!VxFun::GetPoly(pole, bound))
         return 0;
-    AcDbPolyline pl;
-    pl.copyGeometryFrom(bound);
-    VxPoly::RemoveVertexNotNeed(pl, kTol, 3);
+    // A plainly convex column (the usual rectangle) has none: its outline
+    // needs no clean-up and no classification.
+    const PlainConvexOutline plain(bound, kTol);
     CGeArea outline;
-    if (!outline.ResignFrom(pl))
-        return 0;
-    outline.Adjust(1);
     CArray<CGeBorder> axes;
-    const int shaped = CJudgePole().GetPoleAxisBorders(outline, axes);
+    int shaped = 0;
+    if (!plain.Holds()) {
+        AcDbPolyline pl;
+        pl.copyGeometryFrom(bound);
+        VxPoly::RemoveVertexNotNeed(pl, kTol, 3);
+        if (!outline.ResignFrom(pl))
+            return 0;
+        outline.Adjust(1);
+        shaped = CJudgePole().GetPoleAxisBorders(outline, axes);
+    }
 
     // A straight wall reaching into a shaped column is laid through it; the
     // axes along such a wall are its own continuation and go.
@@ -282,7 +387,7 @@ int CDecorateLogic::JoinWallsAtPole(const AcDbObjectId& pole, AcArray<AcDbObject
         joints.Add(axes[a]);
 
     CArray<CGeBorder> gaps;
-    PoleOutline inside(pole, bound);
+    PoleOutline inside(pole, bound, plain.Holds() ? &plain : nullptr);
     CloseGapsAtPole(inside, walls, map, gaps);
     for (INT_PTR g = 0; g < gaps.GetSize(); ++g)
         if (!gaps[g].IsNull())

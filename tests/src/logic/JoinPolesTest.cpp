@@ -4,7 +4,14 @@
 // across a column, and the check of a room area.
 #include "RoomSearchSupport.h"
 
+#include "logic/JudgePole.h"
+#include "qvlogikernel/VxFunGeo.h"
+#include "vxcadbase/VxPoly.h"
+
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -196,6 +203,91 @@ TEST_F(JoinPolesTest, LColumnWhoseLegsNoWallContinuesKeepsItsAxes)
     EXPECT_EQ(2, found);
     EXPECT_TRUE(IsBorder(map[walls[0]], 0, 4000, 6000, 4000));
     EXPECT_TRUE(IsBorder(map[walls[1]], 6000, 0, 6000, 4000));
+}
+
+TEST_F(JoinPolesTest, ColumnsWithoutLegsCloseAsTheGeneralStepsDo)
+{
+    // A wall from the west and one from the south reach towards the joint
+    // (3000, 0) inside a column. Whatever way the column step finds that a
+    // column has no legs, its walls close as the general steps close them:
+    // the outline cleaned up and classified, then the gaps closed inside it.
+    struct Case {
+        const char* name;
+        std::vector<std::array<double, 3>> pts; // x, y, bulge; relative to the joint
+    };
+    const double r = 300.0;
+    std::vector<std::array<double, 3>> star;
+    for (int k = 0; k < 5; ++k) {
+        const double a = M_PI / 2 + k * 4 * M_PI / 5;
+        star.push_back({r * std::cos(a), r * std::sin(a), 0.0});
+    }
+    const Case cases[] = {
+        {"square", {{-200, -200, 0}, {200, -200, 0}, {200, 200, 0}, {-200, 200, 0}}},
+        {"square, clockwise", {{-200, -200, 0}, {-200, 200, 0}, {200, 200, 0}, {200, -200, 0}}},
+        {"a vertex 1.5 out: kept", {{-200, -200, 0}, {0, -201.5, 0}, {200, -200, 0}, {200, 200, 0}, {-200, 200, 0}}},
+        {"a vertex 0.5 out: cleaned away", {{-200, -200, 0}, {0, -200.5, 0}, {200, -200, 0}, {200, 200, 0}, {-200, 200, 0}}},
+        {"a vertex 0.5 in: cleaned away", {{-200, -200, 0}, {0, -199.5, 0}, {200, -200, 0}, {200, 200, 0}, {-200, 200, 0}}},
+        {"a dent of 3: reflex", {{-200, -200, 0}, {0, -197, 0}, {200, -200, 0}, {200, 200, 0}, {-200, 200, 0}}},
+        {"triangle", {{-300, -200, 0}, {300, -200, 0}, {0, 300, 0}}},
+        {"star", star},
+        {"joint 0.5 inside the east side", {{-400, -200, 0}, {0.5, -200, 0}, {0.5, 200, 0}, {-400, 200, 0}}},
+        {"joint 0.5 outside the east side", {{-400, -200, 0}, {-0.5, -200, 0}, {-0.5, 200, 0}, {-400, 200, 0}}},
+        {"joint 5 outside the east side", {{-400, -200, 0}, {-5, -200, 0}, {-5, 200, 0}, {-400, 200, 0}}},
+        {"joint on a corner", {{0, 0, 0}, {400, 0, 0}, {400, 400, 0}, {0, 400, 0}}},
+        {"sides under the clean-up tolerance", {{-0.4, -0.4, 0}, {0.4, -0.4, 0}, {0.4, 0.4, 0}, {-0.4, 0.4, 0}}},
+        {"cleaned up to one vertex", {{-0.3, -0.2, 0}, {0.3, -0.2, 0}, {0, 0.3, 0}}},
+        {"an arc side", {{-200, -200, 0}, {200, -200, 0.2}, {200, 200, 0}, {-200, 200, 0}}},
+        {"closing vertex repeated", {{-200, -200, 0}, {200, -200, 0}, {200, 200, 0}, {-200, 200, 0}, {-200, -200, 0}}},
+    };
+    auto same = [](const CGeBorder& a, const CGeBorder& b) {
+        return a.GetBeginPt() == b.GetBeginPt() && a.GetEndPt() == b.GetEndPt() && a.GetBulge() == b.GetBulge() &&
+            a.GetAttachObj() == b.GetAttachObj() && a.GetTag1() == b.GetTag1() && a.GetTag2() == b.GetTag2();
+    };
+    for (const Case& c : cases) {
+        AcDbPolyline bound;
+        for (size_t i = 0; i < c.pts.size(); ++i)
+            bound.addVertexAt(static_cast<unsigned>(i), {3000 + c.pts[i][0], c.pts[i][1]}, c.pts[i][2]);
+        bound.setClosed(true);
+        auto* column = new CVxAcPole();
+        column->SetBound(bound);
+        column->SetComId(201);
+        const AcDbObjectId pole = Append(column);
+        AcArray<AcDbObjectId> walls;
+        walls.append(Wall(0, 0, 2700, 0));
+        walls.append(Wall(3000, -3000, 3000, -150));
+
+        // The general steps.
+        AcDbPolyline pl;
+        ASSERT_TRUE(VxFun::GetPoly(pole, pl)) << c.name;
+        VxPoly::RemoveVertexNotNeed(pl, 1.0, 3);
+        CGeArea outline;
+        const bool read = outline.ResignFrom(pl);
+        CArray<CGeBorder> axes;
+        if (read) {
+            outline.Adjust(1);
+            ASSERT_EQ(0, CJudgePole().GetPoleAxisBorders(outline, axes)) << c.name;
+        }
+        CDecorateLogic::BorderMap expectedMap;
+        Logic().BuildBorderMap(walls, expectedMap);
+        CArray<CGeBorder> gaps;
+        if (read)
+            Logic().CloseWallGapsAtPole(pole, walls, expectedMap, gaps);
+        CArray<CGeBorder> expected;
+        for (INT_PTR i = 0; i < gaps.GetSize(); ++i)
+            if (!gaps[i].IsNull())
+                expected.Add(gaps[i]);
+
+        // The column step.
+        CDecorateLogic::BorderMap map;
+        Logic().BuildBorderMap(walls, map);
+        CArray<CGeBorder> joints;
+        EXPECT_EQ(0, Logic().JoinWallsAtPole(pole, walls, map, joints)) << c.name;
+        ASSERT_EQ(expected.GetSize(), joints.GetSize()) << c.name;
+        for (INT_PTR i = 0; i < joints.GetSize(); ++i)
+            EXPECT_TRUE(same(expected[i], joints[i])) << c.name << ": joint " << i;
+        for (const AcDbObjectId& wall : walls)
+            EXPECT_TRUE(same(expectedMap[wall], map[wall])) << c.name;
+    }
 }
 
 // ---- closing a room outline across a column ----------------------------------------
