@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,7 +99,7 @@ int CAreaOprFast::AnalyseAreas(const CArray<CGeBorder>& borders, CArray<CGeArea>
     CAreaAnalyseOpr finder(kDefaultTol);
     if (!BuildAndReport(finder, borders))
         return 0;
-    finder.GetAreas(areas);
+    std::move(finder).GetAreas(areas);
     return 1;
 }
 

@@ -47,11 +47,14 @@ void JoinPieces(std::vector<RingPiece>& ring)
     if (start == n)
         return;
     std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(start), ring.end());
-    std::vector<RingPiece> out;
-    out.reserve(n);
-    for (const RingPiece& p : ring) {
-        if (!out.empty() && out.back().source == p.source && out.back().curve.arc == p.curve.arc) {
-            RingPiece& q = out.back();
+    // Joined in place: the pieces kept are never more than those read. Each
+    // run of one source keeps a piece, and the first and the last piece lie
+    // on different sources, so at least two are kept.
+    size_t kept = 0;
+    for (size_t r = 0; r < n; ++r) {
+        const RingPiece& p = ring[r];
+        if (kept > 0 && ring[kept - 1].source == p.source && ring[kept - 1].curve.arc == p.curve.arc) {
+            RingPiece& q = ring[kept - 1];
             GeCurve joined;
             bool ok = false;
             if (!p.curve.arc) {
@@ -70,29 +73,61 @@ void JoinPieces(std::vector<RingPiece>& ring)
                 continue;
             }
         }
-        out.push_back(p);
+        if (kept != r)
+            ring[kept] = p;
+        ++kept;
     }
-    if (out.size() >= 2)
-        ring.swap(out);
+    ring.resize(kept);
 }
+
+// The rings of the faces in drawing coordinates: the pieces under a cycle's
+// half-edges, joined where they lie on one input border, starting at the
+// lowest-left vertex, each border carrying its input's attributes. The
+// buffer of pieces is reused from ring to ring.
+class RingMaker {
+public:
+    RingMaker(const GePlanarGraph& graph, const GeLocalFrame& frame, const CArray<CGeBorder>& input,
+              const std::vector<int>& inputOfCurve, bool joinPieces)
+        : m_graph(graph), m_frame(frame), m_input(input), m_inputOfCurve(inputOfCurve), m_joinPieces(joinPieces)
+    {
+    }
+
+    CGeArea Make(const std::vector<int>& halfEdges)
+    {
+        m_pieces.clear();
+        for (int h : halfEdges)
+            m_pieces.push_back({m_graph.HalfCurve(h), m_inputOfCurve[static_cast<size_t>(m_graph.Source(h))]});
+        if (m_joinPieces)
+            JoinPieces(m_pieces);
+        StartAtLowestLeft(m_pieces);
+        CArray<CGeBorder> borders;
+        borders.SetSize(static_cast<INT_PTR>(m_pieces.size()));
+        for (size_t i = 0; i < m_pieces.size(); ++i)
+            borders[static_cast<INT_PTR>(i)] = m_frame.GlobalBorder(m_pieces[i].curve, m_input[m_pieces[i].source]);
+        return CGeArea(std::move(borders));
+    }
+
+private:
+    const GePlanarGraph& m_graph;
+    const GeLocalFrame& m_frame;
+    const CArray<CGeBorder>& m_input;
+    const std::vector<int>& m_inputOfCurve;
+    const bool m_joinPieces;
+    std::vector<RingPiece> m_pieces;
+};
 
 } // namespace
 
 struct CAreaAnalyseOpr::Impl {
-    CArray<CGeBorder> input;
     std::optional<GeLocalFrame> frame;
-    std::vector<int> inputOfCurve; // curve index -> input index
     std::unique_ptr<GePlanarGraph> graph;
     std::unique_ptr<GeFaceBuilder> faces;
-    bool joinPieces = true;
     // The results in drawing coordinates, faces sorted by their lowest-left
     // vertex; slotOfFace maps a face of the builder to its place (-1 when
     // its ring came out degenerate).
     std::vector<CGeArea> rings;
     std::vector<CGeAreaArray> islands;
     std::vector<int> slotOfFace;
-
-    CGeArea Ring(const std::vector<int>& halfEdges) const;
 };
 
 CAreaAnalyseOpr::CAreaAnalyseOpr(double tol) : m_impl(std::make_unique<Impl>()) { SetTol(tol); }
@@ -118,20 +153,21 @@ int CAreaAnalyseOpr::Build(const CArray<CGeBorder>& borders)
     m_report.inputCount = static_cast<int>(borders.GetSize());
     try {
         Impl& im = *m_impl;
-        im.input = borders;
-        im.frame.emplace(im.input);
+        im.frame.emplace(borders);
         const GeLocalFrame& frame = *im.frame;
         m_report.rejectedCount = frame.RejectedCount();
         m_report.nullCount = frame.NullCount();
         m_report.message = frame.Describe();
 
         std::vector<GeCurve> curves;
-        curves.reserve(static_cast<size_t>(im.input.GetSize()));
-        for (int i = 0; i < static_cast<int>(im.input.GetSize()); ++i) {
+        std::vector<int> inputOfCurve; // curve index -> input index
+        curves.reserve(static_cast<size_t>(borders.GetSize()));
+        inputOfCurve.reserve(static_cast<size_t>(borders.GetSize()));
+        for (int i = 0; i < static_cast<int>(borders.GetSize()); ++i) {
             if (frame.GetScreen(i) != GeLocalFrame::Screen::kUsable)
                 continue;
-            curves.push_back(frame.LocalCurve(im.input[i]));
-            im.inputOfCurve.push_back(i);
+            curves.push_back(frame.LocalCurve(borders[i]));
+            inputOfCurve.push_back(i);
         }
 
         GeNoder::Options opt;
@@ -186,11 +222,13 @@ int CAreaAnalyseOpr::Build(const CArray<CGeBorder>& borders)
                 return false;
             return faces[static_cast<size_t>(a)].area < faces[static_cast<size_t>(b)].area;
         });
-        im.joinPieces = m_joinPieces;
+        RingMaker rings(*im.graph, frame, borders, inputOfCurve, m_joinPieces);
         im.slotOfFace.assign(faces.size(), -1);
+        im.rings.reserve(faces.size());
+        im.islands.reserve(faces.size());
         for (int f : order) {
             const auto& face = faces[static_cast<size_t>(f)];
-            CGeArea ring = im.Ring(face.shell.halfEdges);
+            CGeArea ring = rings.Make(face.shell.halfEdges);
             // A safety net for garbage input: a ring that did not come out
             // as a proper counter-clockwise loop, or not simple (features
             // below the tolerance snapped into a crossing), is not returned.
@@ -200,13 +238,13 @@ int CAreaAnalyseOpr::Build(const CArray<CGeBorder>& borders)
             }
             CGeAreaArray holes;
             for (const auto& p : face.pinched) {
-                CGeArea h = im.Ring(p.halfEdges);
+                CGeArea h = rings.Make(p.halfEdges);
                 if (h.GetCount() >= 2 && h.GetSignedArea() < 0.0)
                     holes.Add(h);
             }
             for (int comp : face.islands)
                 for (const auto& lobe : im.faces->OuterRings(comp)) {
-                    CGeArea h = im.Ring(lobe.halfEdges);
+                    CGeArea h = rings.Make(lobe.halfEdges);
                     if (h.GetCount() >= 2 && h.GetSignedArea() < 0.0)
                         holes.Add(h);
                 }
@@ -223,30 +261,26 @@ int CAreaAnalyseOpr::Build(const CArray<CGeBorder>& borders)
     }
 }
 
-CGeArea CAreaAnalyseOpr::Impl::Ring(const std::vector<int>& halfEdges) const
-{
-    const GePlanarGraph& g = *graph;
-    std::vector<RingPiece> ring;
-    ring.reserve(halfEdges.size());
-    for (int h : halfEdges)
-        ring.push_back({g.HalfCurve(h), inputOfCurve[static_cast<size_t>(g.Source(h))]});
-    if (joinPieces)
-        JoinPieces(ring);
-    StartAtLowestLeft(ring);
-    CArray<CGeBorder> borders;
-    borders.SetSize(static_cast<INT_PTR>(ring.size()));
-    for (size_t i = 0; i < ring.size(); ++i)
-        borders[static_cast<INT_PTR>(i)] = frame->GlobalBorder(ring[i].curve, input[ring[i].source]);
-    return CGeArea(std::move(borders));
-}
-
 int CAreaAnalyseOpr::GetAreaCount() const { return static_cast<int>(m_impl->rings.size()); }
 
-int CAreaAnalyseOpr::GetAreas(CArray<CGeArea>& areas) const
+int CAreaAnalyseOpr::GetAreas(CArray<CGeArea>& areas) const&
 {
     for (const CGeArea& a : m_impl->rings)
         areas.Add(a);
     return GetAreaCount();
+}
+
+int CAreaAnalyseOpr::GetAreas(CArray<CGeArea>& areas) &&
+{
+    Impl& im = *m_impl;
+    const int count = static_cast<int>(im.rings.size());
+    const INT_PTR first = areas.GetSize();
+    areas.SetSize(first + count);
+    for (int i = 0; i < count; ++i)
+        areas[first + i] = std::move(im.rings[static_cast<size_t>(i)]);
+    // Nothing is left to answer from: no areas, no faces to locate in.
+    m_impl = std::make_unique<Impl>();
+    return count;
 }
 
 int CAreaAnalyseOpr::GetAreas(CArray<CGeArea>& areas, CArray<CGeAreaArray>& islands) const
@@ -287,7 +321,7 @@ int CAreaAnalyseOpr::AnalyseAreas(const CArray<CGeBorder>& borders, CArray<CGeAr
     CAreaAnalyseOpr opr(tol);
     if (!opr.Build(borders))
         return 0;
-    opr.GetAreas(areas);
+    std::move(opr).GetAreas(areas);
     return 1;
 }
 

@@ -87,7 +87,10 @@ public:
 
     int GetAreaCount() const;
     // Every bounded face, counter-clockwise. Returns the number appended.
-    int GetAreas(CArray<CGeArea>& areas) const;
+    int GetAreas(CArray<CGeArea>& areas) const&;
+    // The same, moved out of a finder that is done with them: it holds no
+    // areas afterwards (std::move(finder).GetAreas(areas)).
+    int GetAreas(CArray<CGeArea>& areas) &&;
     // The same, with the islands of each face (clockwise), one list per
     // area in the same order.
     int GetAreas(CArray<CGeArea>& areas, CArray<CGeAreaArray>& islands) const;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -237,6 +238,43 @@ TEST_F(RegionApi, OpenEndsAreReportedWithTheirPlace)
     EXPECT_TRUE(ends[1].distanceTo(AcGePoint3d(4000, 0, 0)) < 1e-9);
     EXPECT_TRUE(ends[2].distanceTo(AcGePoint3d(4000, 1.5, 0)) < 1e-9);
     EXPECT_GE(opr.GetReport().prunedEdges, 5);
+}
+
+TEST_F(RegionApi, AreasMovedOutAreTheAreasCopiedAndLeaveTheFinderEmpty)
+{
+    CArray<CGeBorder> b;
+    Box(b, 0, 0, 6000, 3000, 1);
+    b.Add(Wall(2000, 0, 2000, 3000, 9, 120));
+    b.Add(Wall(3000, 3000, 5000, 3000, 10, 0, 0.4)); // an arc bay on the top wall
+    CAreaAnalyseOpr opr;
+    ASSERT_EQ(opr.Build(b), 1);
+    CArray<CGeArea> copied, moved;
+    moved.Add(CGeArea()); // appended after what the array holds
+    ASSERT_EQ(opr.GetAreas(copied), 3);
+    ASSERT_EQ(std::move(opr).GetAreas(moved), 3);
+    ASSERT_EQ(moved.GetSize(), 4);
+    EXPECT_TRUE(moved[0].IsEmpty());
+    for (int i = 0; i < 3; ++i) {
+        const CGeArea& c = copied[i];
+        const CGeArea& m = moved[i + 1];
+        ASSERT_EQ(c.GetCount(), m.GetCount());
+        for (int k = 0; k < c.GetCount(); ++k) {
+            const CGeBorder& p = c.GetBorderAt(k);
+            const CGeBorder& q = m.GetBorderAt(k);
+            EXPECT_TRUE(p.GetBeginPt().x == q.GetBeginPt().x && p.GetBeginPt().y == q.GetBeginPt().y);
+            EXPECT_TRUE(p.GetEndPt().x == q.GetEndPt().x && p.GetEndPt().y == q.GetEndPt().y);
+            EXPECT_EQ(p.GetBulge(), q.GetBulge());
+            EXPECT_EQ(p.GetAttachObj(), q.GetAttachObj());
+            EXPECT_EQ(p.GetTag1(), q.GetTag1());
+        }
+    }
+    // The finder holds nothing more to give.
+    EXPECT_EQ(opr.GetAreaCount(), 0);
+    CArray<CGeArea> again;
+    EXPECT_EQ(opr.GetAreas(again), 0);
+    CGeArea outer;
+    CArray<CGeArea> isl;
+    EXPECT_EQ(opr.GetBoundArea(AcGePoint3d(1000, 1500, 0), outer, isl), 0);
 }
 
 TEST_F(RegionApi, EmptyAndOpenInputGiveNoAreaButSucceed)
