@@ -36,6 +36,8 @@
 #include "vxcadbase/CGeArea.h"
 #include "vxcadbase/CGeBorder.h"
 
+#include <boost/container/flat_map.hpp>
+
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -122,8 +124,9 @@ public:
     // column joint's width, 0 on a bridge). The temporary closing polylines
     // (layer "tempLayerName") are the caller's to erase, through CEraseEnt.
 
-    // Wall id -> its centre border, in id order.
-    using BorderMap = std::map<AcDbObjectId, CGeBorder>;
+    // Wall id -> its centre border, in id order: one sorted array, which
+    // the search builds once and only reads and changes in place after.
+    using BorderMap = boost::container::flat_map<AcDbObjectId, CGeBorder>;
     // The closed rooms among the walls and columns of ids (other ids take no
     // part), searched storey by storey, appended to areas; the temporary
     // polylines made for column joints go to tempIds as soon as they exist.

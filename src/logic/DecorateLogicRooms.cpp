@@ -214,18 +214,27 @@ int CDecorateLogic::AnalyseRoomsOfObjs(const AcArray<AcDbObjectId>& ids, CArray<
 
 void CDecorateLogic::BuildBorderMap(const AcArray<AcDbObjectId>& walls, BorderMap& map)
 {
+    // The walls not in the map yet, each once, in id order (walls usually
+    // come in rising id order, which needs no sort); a wall's border
+    // depends on the wall alone, so any of its repeats gives it.
+    std::vector<AcDbObjectId> ids;
+    ids.reserve(static_cast<size_t>(walls.length()));
+    for (const AcDbObjectId& id : walls)
+        if (map.empty() || map.find(id) == map.end())
+            ids.push_back(id);
+    if (!std::is_sorted(ids.begin(), ids.end()))
+        std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+
     const CGeLineOpr* opr = CGeLineOpr::Instance();
-    for (int i = 0; i < walls.length(); ++i) {
-        // Walls usually come in id order: each then goes at the end, found
-        // without a search from the root.
-        if (map.empty() || map.rbegin()->first < walls[i]) {
-            map.emplace_hint(map.end(), walls[i], opr->CreateBorder(walls[i]));
-            continue;
-        }
-        const auto [it, fresh] = map.try_emplace(walls[i]);
-        if (fresh)
-            it->second = opr->CreateBorder(walls[i]);
-    }
+    BorderMap::sequence_type entries;
+    entries.reserve(ids.size());
+    for (const AcDbObjectId& id : ids)
+        entries.emplace_back(id, opr->CreateBorder(id));
+    if (map.empty())
+        map.adopt_sequence(boost::container::ordered_unique_range, std::move(entries));
+    else
+        map.insert(boost::container::ordered_unique_range, entries.begin(), entries.end());
 }
 
 void CDecorateLogic::CloseGapsBetweenObjs(const AcArray<AcDbObjectId>& walls, BorderMap& map,
