@@ -30,18 +30,6 @@ GePlanarGraph::GePlanarGraph(std::vector<AcGePoint2d> nodes, std::vector<GeNoded
             m_live[e] = 0;
 }
 
-int GePlanarGraph::Origin(int h) const
-{
-    const GeNodedEdge& e = m_edges[static_cast<size_t>(h / 2)];
-    return (h & 1) ? e.to : e.from;
-}
-
-int GePlanarGraph::Target(int h) const
-{
-    const GeNodedEdge& e = m_edges[static_cast<size_t>(h / 2)];
-    return (h & 1) ? e.from : e.to;
-}
-
 GeCurve GePlanarGraph::HalfCurve(int h) const
 {
     const GeCurve& c = m_edges[static_cast<size_t>(h / 2)].curve;
@@ -137,6 +125,30 @@ bool GePlanarGraph::CcwBefore(int h1, int h2) const
     return h1 < h2;
 }
 
+double GePlanarGraph::DirectionAngle(const AcGeVector2d& d)
+{
+    double a;
+    // Axis-parallel directions (most walls) take the values atan2 gives
+    // them by its definition (+-0, +-pi/2, +-pi), without the call; the
+    // sign of a zero angle is of no account below.
+    if (d.y == 0.0 && d.x > 0.0)
+        a = 0.0;
+    else if (d.y == 0.0 && d.x < 0.0)
+        a = std::signbit(d.y) ? -M_PI : M_PI;
+    else if (d.x == 0.0 && d.y > 0.0)
+        a = M_PI_2;
+    else if (d.x == 0.0 && d.y < 0.0)
+        a = -M_PI_2;
+    else
+        a = std::atan2(d.y, d.x);
+    if (a < 0)
+        a += 2.0 * M_PI;
+    // Directions just below a full turn are the same as 0.
+    if (a > 2.0 * M_PI - GePrecision::kSameAngle)
+        a -= 2.0 * M_PI;
+    return a;
+}
+
 void GePlanarGraph::SortAroundNode(std::vector<int>& list, std::vector<Dir>& dirs) const
 {
     constexpr double kSameTangent = GePrecision::kSameAngle;
@@ -145,17 +157,22 @@ void GePlanarGraph::SortAroundNode(std::vector<int>& list, std::vector<Dir>& dir
         const GeCurve& ec = m_edges[static_cast<size_t>(h / 2)].curve;
         // A line leaves along its chord (reversed for the back half-edge).
         const AcGeVector2d d = !ec.arc ? ((h & 1) ? ec.p0 - ec.p1 : ec.p1 - ec.p0) : HalfCurve(h).TangentAt(0.0);
-        double a = std::atan2(d.y, d.x);
-        if (a < 0)
-            a += 2.0 * M_PI;
-        // Directions just below a full turn are the same as 0.
-        if (a > 2.0 * M_PI - kSameTangent)
-            a -= 2.0 * M_PI;
-        dirs.push_back({a, h});
+        dirs.push_back({DirectionAngle(d), h});
     }
-    std::sort(dirs.begin(), dirs.end(), [](const Dir& x, const Dir& y) {
-        return x.angle < y.angle || (x.angle == y.angle && x.h < y.h);
-    });
+    // By angle, then by half-edge: a total order, so any sort gives the one
+    // result; the few half-edges around a usual node sort by insertion.
+    auto before = [](const Dir& x, const Dir& y) { return x.angle < y.angle || (x.angle == y.angle && x.h < y.h); };
+    if (dirs.size() <= 8) {
+        for (size_t i = 1; i < dirs.size(); ++i) {
+            const Dir x = dirs[i];
+            size_t j = i;
+            for (; j > 0 && before(x, dirs[j - 1]); --j)
+                dirs[j] = dirs[j - 1];
+            dirs[j] = x;
+        }
+    } else {
+        std::sort(dirs.begin(), dirs.end(), before);
+    }
     for (size_t i = 0; i < dirs.size(); ++i)
         list[i] = dirs[i].h;
     // Runs of the same tangent: by curvature, then exactly.
@@ -277,9 +294,12 @@ bool GePlanarGraph::PassesNodeTwice(const Cycle& c) const
 {
     const size_t k = c.halfEdges.size();
     if (k <= 16) {
+        int nodes[16];
+        for (size_t i = 0; i < k; ++i)
+            nodes[i] = Origin(c.halfEdges[i]);
         for (size_t i = 0; i < k; ++i)
             for (size_t j = i + 1; j < k; ++j)
-                if (Origin(c.halfEdges[i]) == Origin(c.halfEdges[j]))
+                if (nodes[i] == nodes[j])
                     return true;
         return false;
     }

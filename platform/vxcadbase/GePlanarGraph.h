@@ -48,8 +48,16 @@ public:
     bool IsLive(int edge) const { return m_live[static_cast<size_t>(edge)] != 0; }
     const AcGePoint2d& Node(int i) const { return m_nodes[static_cast<size_t>(i)]; }
     const GeNodedEdge& Edge(int e) const { return m_edges[static_cast<size_t>(e)]; }
-    int Origin(int h) const;
-    int Target(int h) const;
+    int Origin(int h) const
+    {
+        const GeNodedEdge& e = m_edges[static_cast<size_t>(h / 2)];
+        return (h & 1) ? e.to : e.from;
+    }
+    int Target(int h) const
+    {
+        const GeNodedEdge& e = m_edges[static_cast<size_t>(h / 2)];
+        return (h & 1) ? e.from : e.to;
+    }
     // The curve of a half-edge in its own direction.
     GeCurve HalfCurve(int h) const;
     // Source index of the input curve under a half-edge.
@@ -68,6 +76,10 @@ public:
     // Cycle of each half-edge after TraceCycles (-1 for pruned edges).
     int CycleOf(int h) const { return m_cycleOf[static_cast<size_t>(h)]; }
     int ComponentCount() const { return m_componentCount; }
+    // Angle in [0, 2pi) of a direction leaving a node, as atan2 gives it;
+    // directions within GePrecision::kSameAngle below a full turn come out
+    // just below 0, beside the direction 0 they are the same as.
+    static double DirectionAngle(const AcGeVector2d& d);
 
 private:
     // The live half-edges leaving each node: out[first[v] .. first[v+1]).

@@ -6,10 +6,14 @@
 #include "RegionPlanFile.h"
 
 #include "vxcadbase/CAreaAnalyseOpr.h"
+#include "vxcadbase/GePlanarGraph.h"
+#include "vxcadbase/GePrecision.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -126,3 +130,38 @@ TEST(GraphOrder, SameTangentJointsAtEveryAngle)
 }
 
 } // namespace
+
+// The angle of a direction leaving a node is the one atan2 gives, moved
+// into [0, 2pi) with the directions just below a full turn taken as 0:
+// also for the axis-parallel directions it answers without atan2, whatever
+// their length or the sign of their zero part.
+TEST(GraphOrder, DirectionAngleIsTheAngleOfAtan2)
+{
+    auto reference = [](double x, double y) {
+        double a = std::atan2(y, x);
+        if (a < 0)
+            a += 2.0 * M_PI;
+        if (a > 2.0 * M_PI - GePrecision::kSameAngle)
+            a -= 2.0 * M_PI;
+        return a;
+    };
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const double big = std::numeric_limits<double>::max();
+    std::vector<AcGeVector2d> dirs;
+    for (double len : {tiny, 1e-300, 1e-9, 0.5, 1.0, 3.0, 4000.0, 1e300, big})
+        for (double zero : {0.0, -0.0}) {
+            dirs.emplace_back(len, zero);
+            dirs.emplace_back(-len, zero);
+            dirs.emplace_back(zero, len);
+            dirs.emplace_back(zero, -len);
+            dirs.emplace_back(len, len);
+            dirs.emplace_back(-len, len * 1e-12);
+            dirs.emplace_back(len, -len * 1e-12); // just below a full turn
+            dirs.emplace_back(-len, -3.0 * len);
+        }
+    for (const AcGeVector2d& d : dirs) {
+        const double want = reference(d.x, d.y);
+        const double got = vxgeo::GePlanarGraph::DirectionAngle(d);
+        EXPECT_TRUE(got == want) << d.x << ", " << d.y << ": " << got << " != " << want;
+    }
+}
