@@ -116,10 +116,9 @@ bool QuickWall(const AcDbEntity* ent, Body& body)
     a /= 2.0;
     if (!(std::fabs(a) > GePrecision::kMinTol))
         return false;
-    // AreaOfOutline keeps all four borders: none is null (CGeBorder::IsNull
-    // of a straight border is its chord's length).
+    // AreaOfOutline keeps all four borders: none is null.
     for (int i = 0; i < 4; ++i)
-        if (!(v[i].distanceTo(v[(i + 1) % 4]) > CGeBorder::kNullTol))
+        if (CGeBorder::IsNullChord(v[i], v[(i + 1) % 4]))
             return false;
     AcDbExtents e;
     // The polyline's bulges, kept as BandOutline gives them.

@@ -66,6 +66,9 @@ public:
     bool IsArc() const;
     // Length at or below tol (kNullTol by default).
     bool IsNull(double tol = kNullTol) const;
+    // The straight border p -> q is null at tol: its chord's length at or
+    // below tol.
+    static bool IsNullChord(const AcGePoint2d& p, const AcGePoint2d& q, double tol = kNullTol);
     double GetLength() const;
     // Centre, radius, start angle and signed sweep of an arc; false for a
     // straight border.

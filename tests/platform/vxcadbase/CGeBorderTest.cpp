@@ -9,6 +9,7 @@
 #include "vxcadbase/GePredicates.h"
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 using vxtest::P;
@@ -352,6 +353,76 @@ TEST(CGeBorder, IntersectWithFarFromTheOriginFindsEveryCrossingAndNoMiss)
         EXPECT_EQ(arcMiss, 0) << "of " << arcPairs;
         EXPECT_EQ(falseMeet, 0);
     }
+}
+
+// IsNull is the length at or below tol, whatever the border: lengths a
+// rounding either side of tol, long and null borders far from the origin,
+// arcs, and coordinates or tolerances that are not finite.
+TEST(CGeBorder, IsNullIsTheLengthAtOrBelowTol)
+{
+    auto expectDefinition = [](const CGeBorder& b, double tol) {
+        const double len = b.GetLength();
+        EXPECT_EQ(b.IsNull(tol), !(len > tol)) << "length " << len << " tol " << tol;
+        if (b.GetBulge() == 0.0) {
+            const AcGePoint2d p(b.GetBeginPt().x, b.GetBeginPt().y), q(b.GetEndPt().x, b.GetEndPt().y);
+            EXPECT_EQ(CGeBorder::IsNullChord(p, q, tol), !(len > tol)) << "length " << len << " tol " << tol;
+        }
+    };
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const double tols[] = {CGeBorder::kNullTol, 1.0, 0.0, -1.0, inf, nan, 1e-300};
+    const CGeBorder odd[] = {
+        CGeBorder(P(0, 0), P(0, 0)),         CGeBorder(P(0, 0), P(inf, 0)),   CGeBorder(P(nan, 0), P(0, 5)),
+        CGeBorder(P(0, 0), P(5, nan)),       CGeBorder(P(inf, nan), P(0, 0)), CGeBorder(P(1e308, -1e308), P(-1e308, 1e308)),
+        CGeBorder(P(0, 0), P(1e-310, 0)),    CGeBorder(P(10, 0), P(-10, 0), 1.0), CGeBorder(P(0, 0), P(1e-7, 0), 1.0),
+        CGeBorder(P(0, 0), P(3, 4), nan),
+    };
+    for (const CGeBorder& b : odd)
+        for (const double tol : tols)
+            expectDefinition(b, tol);
+    // Chords a few roundings either side of the tolerance, along an axis
+    // and at every angle, near the origin and at 10^9.
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double tol = i % 2 ? 1.0 : CGeBorder::kNullTol;
+        const double ang = i % 3 == 0 ? 0.0 : 2 * M_PI * unit(rng);
+        const double len = tol * (1.0 + (unit(rng) - 0.5) * 1e-14 * (i % 5 == 0 ? 1e6 : 1.0));
+        const double far = i % 4 == 0 ? 1e9 * unit(rng) : 0.0;
+        const AcGePoint3d p(far, -far, 0.0), q(far + len * std::cos(ang), -far + len * std::sin(ang), 0.0);
+        expectDefinition(CGeBorder(p, q), tol);
+    }
+}
+
+// IsMeetWith is IntersectWith finding a point, on pairs built the way
+// drawings have them: ends on ends, ends on the other's inside (T joints),
+// a hair short of or past the other, crossings, collinear runs, arcs.
+TEST(CGeBorder, IsMeetWithAnswersAsIntersectWithOnSnappedPairs)
+{
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> grid(0, 4);
+    std::uniform_int_distribution<int> pick(0, 5);
+    const double offsets[] = {0.0, 0.0, 1e-7, -1e-7, 0.9, 1.1};
+    auto coord = [&] { return 1000.0 * grid(rng) + offsets[pick(rng)]; };
+    auto border = [&] {
+        const double bulges[] = {0.0, 0.0, 0.0, 0.0, 0.4, -1.0};
+        AcGePoint3d p(coord(), coord(), 0.0), q(coord(), coord(), 0.0);
+        return CGeBorder(p, q, bulges[pick(rng)]);
+    };
+    int meet = 0, apart = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const CGeBorder a = border(), b = border();
+        if (a.IsNull() || b.IsNull())
+            continue;
+        for (const double tol : {CGeBorder::kNullTol, 1.0}) {
+            AcGePoint3dArray pts;
+            const bool found = a.IntersectWith(b, pts, tol) > 0;
+            EXPECT_EQ(a.IsMeetWith(b, tol), found) << i << " at " << tol;
+            (found ? meet : apart)++;
+        }
+    }
+    // Both answers are common in the set.
+    EXPECT_GT(meet, 5000);
+    EXPECT_GT(apart, 5000);
 }
 
 } // namespace
