@@ -15,6 +15,11 @@ std::set<const AcDbDatabase*>& liveDatabases()
     static std::set<const AcDbDatabase*> s;
     return s;
 }
+
+// The database isLive last found: every open asks about its object's
+// database, and a run of opens asks about the same one. Cleared when that
+// database goes.
+const AcDbDatabase* lastLive = nullptr;
 } // namespace
 
 const AcDbObjectId AcDbObjectId::kNull;
@@ -72,6 +77,8 @@ AcDbDatabase::AcDbDatabase()
 AcDbDatabase::~AcDbDatabase()
 {
     liveDatabases().erase(this);
+    if (lastLive == this)
+        lastLive = nullptr;
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
@@ -111,7 +118,15 @@ AcDbDatabase::Slot* AcDbDatabase::ObjectTable::findSparse(std::uint64_t h)
     return it == m_sparse.end() ? nullptr : &it->second;
 }
 
-bool AcDbDatabase::isLive(const AcDbDatabase* db) { return db && liveDatabases().count(db) != 0; }
+bool AcDbDatabase::isLive(const AcDbDatabase* db)
+{
+    if (db && db == lastLive)
+        return true;
+    if (!db || liveDatabases().count(db) == 0)
+        return false;
+    lastLive = db;
+    return true;
+}
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
 {

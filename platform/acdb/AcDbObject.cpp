@@ -10,16 +10,11 @@
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObject, AcRxObject)
 
-void AcDbObject::assertReadEnabled() const
+void AcDbObject::throwOpenStateError(bool write) const
 {
-    if (!isReadEnabled())
-        throw AcDbOpenStateError(std::string("object ") + isA()->name() + " read while not open");
-}
-
-void AcDbObject::assertWriteEnabled() const
-{
-    if (!isWriteEnabled())
+    if (write)
         throw AcDbOpenStateError(std::string("object ") + isA()->name() + " changed while not open for write");
+    throw AcDbOpenStateError(std::string("object ") + isA()->name() + " read while not open");
 }
 
 Acad::ErrorStatus AcDbObject::close()

@@ -53,8 +53,18 @@ public:
     // Open state.
     bool isReadEnabled() const { return isNewObject() || m_readers > 0 || m_writer; }
     bool isWriteEnabled() const { return isNewObject() || m_writer; }
-    void assertReadEnabled() const;
-    void assertWriteEnabled() const;
+    // Inline: every read of an entity's data asks it; the throw is out of
+    // line.
+    void assertReadEnabled() const
+    {
+        if (!isReadEnabled())
+            throwOpenStateError(false);
+    }
+    void assertWriteEnabled() const
+    {
+        if (!isWriteEnabled())
+            throwOpenStateError(true);
+    }
     Acad::ErrorStatus close();
     Acad::ErrorStatus upgradeOpen();
     Acad::ErrorStatus downgradeOpen();
@@ -88,6 +98,10 @@ public:
 
 private:
     friend class AcDbDatabase;
+
+    // Throws AcDbOpenStateError for a read (write false) or a change while
+    // not open for it.
+    [[noreturn]] void throwOpenStateError(bool write) const;
 
     AcDbDatabase* m_db = nullptr;
     AcDbObjectId m_id;

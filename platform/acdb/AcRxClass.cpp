@@ -72,14 +72,6 @@ AcRxObject* AcRxClass::queryX(const AcRxClass* protocol) const
     return nullptr;
 }
 
-bool AcRxClass::isDerivedFrom(const AcRxClass* other) const
-{
-    for (const AcRxClass* c = this; c; c = c->m_parent)
-        if (c == other)
-            return true;
-    return false;
-}
-
 AcRxClass* AcRxClass::find(const std::string& name)
 {
     ensureHostClasses();

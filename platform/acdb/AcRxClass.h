@@ -21,7 +21,14 @@ public:
     const std::string& name() const { return m_name; }
     const std::string& dxfName() const { return m_dxfName; }
     AcRxClass* myParent() const { return m_parent; }
-    bool isDerivedFrom(const AcRxClass* other) const;
+    // Inline: every checked cast asks it.
+    bool isDerivedFrom(const AcRxClass* other) const
+    {
+        for (const AcRxClass* c = this; c; c = c->m_parent)
+            if (c == other)
+                return true;
+        return false;
+    }
     // A new object of this class, or null for an abstract class.
     AcRxObject* create() const { return m_ctor ? m_ctor() : nullptr; }
 

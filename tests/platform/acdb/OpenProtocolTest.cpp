@@ -172,6 +172,11 @@ TEST_F(OpenProtocolTest, OpensOfBadIdsFailWithTheirOwnStatus)
         stale = AddLine(other);
         AcDbObject* o = nullptr;
         EXPECT_EQ(Acad::eWrongDatabase, db.openObject(o, stale, AcDb::kForRead));
+        // Opened while its database lives, so that the database is the one
+        // last found live when it goes.
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(o, stale, AcDb::kForRead));
+        o->close();
+        EXPECT_TRUE(stale.isValid());
     }
     struct Case {
         AcDbObjectId id;
