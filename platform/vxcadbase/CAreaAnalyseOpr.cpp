@@ -203,7 +203,7 @@ int CAreaAnalyseOpr::Build(const CArray<CGeBorder>& borders)
         const auto& faces = im.faces->GetFaces();
         std::vector<AcGePoint2d> key(faces.size());
         for (size_t f = 0; f < faces.size(); ++f) {
-            const auto& hs = faces[f].shell.halfEdges;
+            const auto& hs = faces[f].shell->halfEdges;
             AcGePoint2d k = im.graph->Node(im.graph->Origin(hs.front()));
             for (int h : hs)
                 if (LexLess(im.graph->Node(im.graph->Origin(h)), k))
@@ -228,7 +228,7 @@ int CAreaAnalyseOpr::Build(const CArray<CGeBorder>& borders)
         im.islands.reserve(faces.size());
         for (int f : order) {
             const auto& face = faces[static_cast<size_t>(f)];
-            CGeArea ring = rings.Make(face.shell.halfEdges);
+            CGeArea ring = rings.Make(face.shell->halfEdges);
             // A safety net for garbage input: a ring that did not come out
             // as a proper counter-clockwise loop, or not simple (features
             // below the tolerance snapped into a crossing), is not returned.

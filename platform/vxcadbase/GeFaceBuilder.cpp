@@ -46,6 +46,7 @@ GeFaceBuilder::GeFaceBuilder(const GePlanarGraph& graph) : m_graph(graph)
         if (o < 0 || cycles[static_cast<size_t>(i)].signedArea < cycles[static_cast<size_t>(o)].signedArea)
             o = i;
     }
+    m_faces.reserve(cycles.size());
     for (int i = 0; i < static_cast<int>(cycles.size()); ++i) {
         const auto& c = cycles[static_cast<size_t>(i)];
         if (m_outer[static_cast<size_t>(c.component)] == i || !(c.signedArea > 0.0))
@@ -55,7 +56,7 @@ GeFaceBuilder::GeFaceBuilder(const GePlanarGraph& graph) : m_graph(graph)
             Face f;
             f.cycle = i;
             f.area = c.signedArea;
-            f.shell = c;
+            f.shell = &c;
             m_faces.push_back(std::move(f));
             continue;
         }
@@ -71,7 +72,7 @@ GeFaceBuilder::GeFaceBuilder(const GePlanarGraph& graph) : m_graph(graph)
         f.area = parts[best].signedArea;
         for (size_t k = 0; k < parts.size(); ++k) {
             if (k == best)
-                f.shell = std::move(parts[k]);
+                f.shell = &m_splitShells.emplace_back(std::move(parts[k]));
             else if (parts[k].signedArea < 0.0)
                 f.pinched.push_back(std::move(parts[k]));
         }
@@ -101,9 +102,9 @@ GeFaceBuilder::GeFaceBuilder(const GePlanarGraph& graph) : m_graph(graph)
         for (std::int64_t key : cand) {
             const int fi = static_cast<int>(key);
             const Face& f = m_faces[static_cast<size_t>(fi)];
-            if (f.shell.component == comp || (best >= 0 && f.area >= m_faces[static_cast<size_t>(best)].area))
+            if (f.shell->component == comp || (best >= 0 && f.area >= m_faces[static_cast<size_t>(best)].area))
                 continue;
-            if (RingContains(m_graph, f.shell, p))
+            if (RingContains(m_graph, *f.shell, p))
                 best = fi;
         }
         m_parent[static_cast<size_t>(comp)] = best;
@@ -118,7 +119,7 @@ const CBoundIntersect& GeFaceBuilder::FaceIndex() const
     if (!m_faceIndex) {
         m_faceIndex = std::make_unique<CBoundIntersect>();
         for (size_t i = 0; i < m_faces.size(); ++i) {
-            const GeBox& b = m_faces[i].shell.box;
+            const GeBox& b = m_faces[i].shell->box;
             m_faceIndex->AddRegion(static_cast<std::int64_t>(i), b.minX, b.minY, b.maxX, b.maxY);
         }
     }
@@ -152,7 +153,7 @@ int GeFaceBuilder::Locate(const AcGePoint2d& p) const
         const Face& f = m_faces[static_cast<size_t>(fi)];
         if (best >= 0 && f.area >= m_faces[static_cast<size_t>(best)].area)
             continue;
-        if (RingContains(m_graph, f.shell, p))
+        if (RingContains(m_graph, *f.shell, p))
             best = fi;
     }
     return best;

@@ -15,12 +15,14 @@
 // node decides). That component's outer boundary is an island of the face.
 // Faces nest to any depth (a room in a room in a room).
 //
-// The builder refers to the graph it was built on; the graph must outlive it.
+// The builder refers to the graph it was built on, and its faces to the
+// graph's cycles: the graph must outlive it and not trace its cycles again.
 #pragma once
 
 #include "GePlanarGraph.h"
 #include "vxbaseclass/CBoundIntersect.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -32,7 +34,9 @@ public:
 
     struct Face {
         int cycle = -1;            // index into the graph's cycles
-        Ring shell;                // counter-clockwise
+        // Counter-clockwise: the graph's cycle itself, or where that touches
+        // itself, the part of it split off as the shell (kept by the builder).
+        const Ring* shell = nullptr;
         std::vector<Ring> pinched; // holes touching the shell (clockwise)
         double area = 0.0;         // of the shell, positive
         std::vector<int> islands;  // components lying directly in this face
@@ -60,6 +64,7 @@ public:
 private:
     const GePlanarGraph& m_graph;
     std::vector<Face> m_faces;
+    std::deque<Ring> m_splitShells; // shells split off cycles that touch themselves
     std::vector<int> m_outer;
     std::vector<std::vector<Ring>> m_outerRings;
     std::vector<int> m_parent;

@@ -78,7 +78,7 @@ void JoinPieces(std::vector<RingPiece>& ring, const std::vector<const CGeBorder*
 // away from their sides.
 bool InnerPoint(const GePlanarGraph& g, const GeFaceBuilder::Face& face, double reach, AcGePoint2d& out)
 {
-    std::vector<int> cand = face.shell.halfEdges;
+    std::vector<int> cand = face.shell->halfEdges;
     constexpr size_t kTried = 8;
     if (cand.size() > kTried) {
         std::partial_sort(cand.begin(), cand.begin() + kTried, cand.end(), [&](int a, int b) {
@@ -259,10 +259,10 @@ int GeWindingCleaner::Clean(const CArray<CGeBorder>& outline, int sense, CArray<
         // outside it: its shell runs along the boundary edges (region on
         // the left) or against them.
         int along = 0;
-        for (int h : f.shell.halfEdges)
+        for (int h : f.shell->halfEdges)
             along += h % 2 == 0 ? 1 : -1;
         std::vector<RingPiece> ring;
-        for (int h : f.shell.halfEdges) {
+        for (int h : f.shell->halfEdges) {
             const GeNodedEdge& e = rg.Edge(h / 2);
             const bool fwd = h % 2 == 0;
             ring.push_back({rg.HalfCurve(h), e.source, fwd ? e.t0 : e.t1, fwd ? e.t1 : e.t0});
