@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 namespace bg = boost::geometry;
@@ -260,7 +261,6 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
     if (entries > maxEntries || static_cast<double>(big.size()) > 64.0)
         return false;
 
-    // The cells' members in adding order (a compressed table).
     const size_t cells = static_cast<size_t>(nx) * static_cast<size_t>(ny);
     // Calls at(cell) for every cell of box i, row by row.
     auto forEachCell = [nx, &range](size_t i, auto at) {
@@ -271,43 +271,38 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
             for (size_t k = row; k < row + w; ++k)
                 at(k);
     };
-    std::vector<int> first(cells + 1, 0);
-    for (size_t i = 0; i < n; ++i)
-        if (!isBig[i])
-            forEachCell(i, [&first](size_t k) { ++first[k + 1]; });
-    // Crowded cells (a dense cluster with a few boxes far away makes the
-    // cells coarse) cost the square of their members: then the tree.
-    double work = 0.0;
-    for (size_t k = 0; k < cells; ++k)
-        work += static_cast<double>(first[k + 1]) * static_cast<double>(first[k + 1]);
-    if (work > 128.0 * static_cast<double>(n) + 4096.0)
-        return false;
-    for (size_t k = 0; k < cells; ++k)
-        first[k + 1] += first[k];
-    std::vector<int> members(static_cast<size_t>(first[cells]));
-    // Where each cell's next member goes; once filled, where the member
-    // being visited stands.
-    std::vector<int> next(first.begin(), first.end() - 1);
-    for (size_t i = 0; i < n; ++i)
-        if (!isBig[i])
-            forEachCell(i, [&](size_t k) { members[static_cast<size_t>(next[k]++)] = static_cast<int>(i); });
-    std::copy(first.begin(), first.end() - 1, next.begin());
-
     auto overlap = [](const Region& a, const Region& b) {
         return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
     };
-    // Region by region in adding order, the later regions overlapping it:
-    // from its cells the members after it whose common part's lower-left
-    // corner lies in that cell (so each pair once; the corner's column is
-    // the later of the two boxes' first columns, as a cell follows its
-    // coordinate, and its row alike), then the big boxes after it; a big
-    // box against every region after it. Each list sorted.
-    pairs.reserve(pairs.size() + 2 * n);
+
+    // Regions from the last added to the first. Each cell holds the regions
+    // already passed (all added later) as a list; a region meets the members
+    // of its cells whose boxes overlap its own, each pair in the cell of
+    // their common part's lower-left corner only (its column is the later of
+    // the two boxes' first columns, as a cell follows its coordinate, and its
+    // row alike), then the big boxes added after it (a big box: every region
+    // added after it), and joins its cells' lists. Each region's list goes
+    // out falling, the whole turned round at the end: first by the earlier
+    // region, then by the later one.
+    struct Entry {
+        int region;
+        int next; // the next entry of the same cell, -1 at the end
+    };
+    std::vector<int> head(cells, -1);
+    std::vector<Entry> cellEntries;
+    cellEntries.reserve(static_cast<size_t>(entries));
+    // Crowded cells (a dense cluster with a few boxes far away makes the
+    // cells coarse) cost the square of their members: past this many visits
+    // the tree does better.
+    const double maxVisits = 64.0 * static_cast<double>(n) + 2048.0;
+    double visits = 0.0;
+    const size_t pairsBefore = pairs.size();
+    pairs.reserve(pairsBefore + 2 * n);
     std::vector<int> later;
-    size_t bigAfter = 0; // first big box after the region
-    for (size_t i = 0; i < n; ++i) {
-        while (bigAfter < big.size() && static_cast<size_t>(big[bigAfter]) <= i)
-            ++bigAfter;
+    size_t bigAfter = big.size(); // the big boxes from here on come after the region
+    for (size_t i = n; i-- > 0;) {
+        while (bigAfter > 0 && static_cast<size_t>(big[bigAfter - 1]) > i)
+            --bigAfter;
         later.clear();
         const Region& ra = m_regions[i];
         if (isBig[i]) {
@@ -317,31 +312,37 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
         } else {
             const Cells& ca = range[i];
             forEachCell(i, [&](size_t k) {
-                // Members before this one were visited already.
-                const int* q = members.data() + next[k]++ + 1;
-                const int* qEnd = members.data() + first[k + 1];
-                for (; q != qEnd; ++q) {
-                    const Region& rb = m_regions[static_cast<size_t>(*q)];
+                for (int e = head[k]; e >= 0; e = cellEntries[static_cast<size_t>(e)].next) {
+                    const int j = cellEntries[static_cast<size_t>(e)].region;
+                    visits += 1.0;
+                    const Region& rb = m_regions[static_cast<size_t>(j)];
                     if (!overlap(ra, rb))
                         continue;
-                    const Cells& cb = range[static_cast<size_t>(*q)];
+                    const Cells& cb = range[static_cast<size_t>(j)];
                     if (static_cast<size_t>(std::max(ca.cy0, cb.cy0) * nx + std::max(ca.cx0, cb.cx0)) == k)
-                        later.push_back(*q);
+                        later.push_back(j);
                 }
+                cellEntries.push_back({static_cast<int>(i), head[k]});
+                head[k] = static_cast<int>(cellEntries.size()) - 1;
             });
+            if (visits > maxVisits) {
+                pairs.resize(pairsBefore);
+                return false;
+            }
             for (size_t b = bigAfter; b < big.size(); ++b)
                 if (overlap(ra, m_regions[static_cast<size_t>(big[b])]))
                     later.push_back(big[b]);
         }
         // Mostly a handful: those by insertion.
         if (later.size() > 16)
-            std::sort(later.begin(), later.end());
+            std::sort(later.begin(), later.end(), std::greater<int>());
         else
             for (size_t k = 1; k < later.size(); ++k)
-                for (size_t m = k; m > 0 && later[m] < later[m - 1]; --m)
+                for (size_t m = k; m > 0 && later[m] > later[m - 1]; --m)
                     std::swap(later[m], later[m - 1]);
         for (int j : later)
             pairs.emplace_back(static_cast<int>(i), j);
     }
+    std::reverse(pairs.begin() + static_cast<std::ptrdiff_t>(pairsBefore), pairs.end());
     return true;
 }

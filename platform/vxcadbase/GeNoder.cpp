@@ -282,7 +282,7 @@ bool AlongCarrier(const GeCurve& c, const GeCurve& other, double otherLen, doubl
 // c (a line's own ends lie at parameters 0 and 1 exactly). The common
 // cases, screened before any foot is computed: most ends tested lie far
 // from the other curve or are its ends (curves meeting end to end).
-bool MayHaveFoot(const GeBox& widened, const GeCurve& c, const AcGePoint2d& p)
+inline bool MayHaveFoot(const GeBox& widened, const GeCurve& c, const AcGePoint2d& p)
 {
     if (p.x < widened.minX || p.x > widened.maxX || p.y < widened.minY || p.y > widened.maxY)
         return false;
