@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <numeric>
 
 namespace vxgeo {
@@ -47,6 +48,68 @@ private:
     std::vector<int> m_parent;
 };
 
+// Puts items in the order of less, a strict order under which no two of
+// them are equal (so the result is the one of any sort). A stable bucket
+// pass by each key in turn, the last the most significant, each over as
+// many buckets as items between the key's extremes, leaves them in order
+// but within a bucket, provided less never puts an item with a greater key
+// first; insertion finishes. Keys the set is bucketed badly by cost time,
+// never order: past a budget of moves a plain sort takes over.
+template <class Item, class Less, class... Keys>
+void SortThroughBuckets(std::vector<Item>& items, Less less, Keys... keys)
+{
+    const size_t n = items.size();
+    if (n < 2)
+        return;
+    const auto buffer = std::make_unique_for_overwrite<Item[]>(n);
+    std::vector<std::uint32_t> bucket(n);
+    std::vector<std::uint32_t> start(n + 1);
+    Item* from = items.data();
+    Item* to = buffer.get();
+    auto pass = [&](auto key) {
+        double lo = key(from[0]), hi = lo;
+        for (size_t i = 1; i < n; ++i) {
+            const double v = key(from[i]);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        const double scale = static_cast<double>(n) / (hi - lo);
+        if (!(hi > lo) || !std::isfinite(scale))
+            return; // one bucket: the order stays
+        std::fill(start.begin(), start.end(), 0u);
+        for (size_t i = 0; i < n; ++i) {
+            bucket[i] = static_cast<std::uint32_t>(std::min(n - 1, static_cast<size_t>((key(from[i]) - lo) * scale)));
+            ++start[bucket[i] + 1];
+        }
+        for (size_t b = 0; b < n; ++b)
+            start[b + 1] += start[b];
+        for (size_t i = 0; i < n; ++i)
+            to[start[bucket[i]]++] = from[i];
+        std::swap(from, to);
+    };
+    (pass(keys), ...);
+    if (from != items.data())
+        std::copy(from, from + n, items.data());
+    size_t moves = 0;
+    const size_t budget = 8 * n + 64;
+    for (size_t i = 1; i < n; ++i) {
+        if (!less(items[i], items[i - 1]))
+            continue;
+        const Item item = items[i];
+        size_t j = i;
+        do {
+            items[j] = items[j - 1];
+            --j;
+            ++moves;
+        } while (j > 0 && less(item, items[j - 1]));
+        items[j] = item;
+        if (moves > budget) {
+            std::sort(items.begin(), items.end(), less);
+            return;
+        }
+    }
+}
+
 // Grid cell of a coordinate, kept far from the limits of 64 bits.
 std::int64_t CellIndex(double v, double cell)
 {
@@ -65,7 +128,10 @@ void ForEachNearPair(const std::vector<AcGePoint2d>& upt, double tol, Near near)
     std::vector<std::pair<std::int64_t, int>> byRow(u);
     for (size_t i = 0; i < u; ++i)
         byRow[i] = {CellIndex(upt[i].y, tol), static_cast<int>(i)};
-    std::sort(byRow.begin(), byRow.end());
+    // In the order of their rows, then of their points: by y in buckets.
+    SortThroughBuckets(
+        byRow, [](const auto& a, const auto& b) { return a < b; },
+        [&upt](const std::pair<std::int64_t, int>& r) { return upt[static_cast<size_t>(r.second)].y; });
     std::vector<std::int64_t> rowCell;
     std::vector<int> rowFirst, rowOf(u);
     for (size_t k = 0; k < u; ++k) {
@@ -169,7 +235,9 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, double same, std::v
         std::vector<Keyed> byPos(u);
         for (size_t f = 0; f < u; ++f)
             byPos[f] = {firstPt[f].x, firstPt[f].y, static_cast<int>(f)};
-        std::sort(byPos.begin(), byPos.end(), [](const Keyed& a, const Keyed& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+        SortThroughBuckets(
+            byPos, [](const Keyed& a, const Keyed& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); },
+            [](const Keyed& k) { return k.y; }, [](const Keyed& k) { return k.x; });
         for (size_t i = 0; i < u; ++i) {
             const size_t f = static_cast<size_t>(byPos[i].first);
             sortedOfFirst[f] = static_cast<int>(i);
