@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <numeric>
 
@@ -47,6 +48,20 @@ public:
 private:
     std::vector<int> m_parent;
 };
+
+// Sorts [first, last) by less as std::sort does, the usual handful (at
+// most 16, where std::sort too sorts by insertion) by insertion in place.
+template <class It, class Less>
+void SortFew(It first, It last, Less less)
+{
+    if (last - first > 16) {
+        std::sort(first, last, less);
+        return;
+    }
+    for (It i = first + (first != last); i < last; ++i)
+        for (It j = i; j > first && less(*j, *(j - 1)); --j)
+            std::iter_swap(j, j - 1);
+}
 
 // Puts items in the order of less, a strict order under which no two of
 // them are equal (so the result is the one of any sort). A stable bucket
@@ -585,7 +600,7 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
     for (size_t i = 0; i < n; ++i) {
         const auto csBegin = cutAll.begin() + static_cast<std::ptrdiff_t>(first[i]);
         const auto csEnd = cutAll.begin() + static_cast<std::ptrdiff_t>(first[i + 1]);
-        std::sort(csBegin, csEnd);
+        SortFew(csBegin, csEnd, std::less<>());
         const std::pair<double, int>* cs = &*csBegin;
         const size_t csCount = first[i + 1] - first[i];
         const Piece& src = in[i];
@@ -672,7 +687,7 @@ void GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
     }
     for (size_t v = 0; v < static_cast<size_t>(nodeCount); ++v)
         if (first[v + 1] - first[v] > 1)
-            std::sort(byPair.begin() + first[v], byPair.begin() + first[v + 1], before);
+            SortFew(byPair.begin() + first[v], byPair.begin() + first[v + 1], before);
     std::vector<char> drop(edges.size(), 0);
     for (size_t i = 0; i < edges.size(); ++i)
         if (edges[i].from == edges[i].to)
