@@ -459,7 +459,7 @@ bool GeNoder::KeepsItsNodes(const Options& opt, const std::vector<Piece>& in, co
 
 bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::vector<AcGePoint2d>* prevNodes,
                    std::vector<GeNodedEdge>& out, std::vector<AcGePoint2d>& nodes, std::vector<int>* beginNode,
-                   std::vector<int>* endNode)
+                   std::vector<int>* endNode, bool* keptNodes)
 {
     const double tol = opt.tol;
     const size_t n = in.size();
@@ -558,7 +558,10 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
     }
 
     std::vector<int> nodeOf;
-    if (prevNodes && KeepsItsNodes(opt, in, *prevNodes, ev.size())) {
+    const bool keep = prevNodes && KeepsItsNodes(opt, in, *prevNodes, ev.size());
+    if (keptNodes)
+        *keptNodes = keep;
+    if (keep) {
         // Nothing new met: the nodes stay as they were, each piece between
         // its own two (the clustering would give just that).
         nodes = *prevNodes;
@@ -650,7 +653,7 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
     return split || nodes.size() != nodeCountBefore;
 }
 
-void GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
+bool GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
 {
     const double tol = opt.tol;
     // Edges grouped by their pair of nodes; within a group in input order.
@@ -689,9 +692,12 @@ void GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
         if (first[v + 1] - first[v] > 1)
             SortFew(byPair.begin() + first[v], byPair.begin() + first[v + 1], before);
     std::vector<char> drop(edges.size(), 0);
+    bool single = true; // every edge alone between its two distinct nodes
     for (size_t i = 0; i < edges.size(); ++i)
-        if (edges[i].from == edges[i].to)
+        if (edges[i].from == edges[i].to) {
             drop[i] = 1;
+            single = false;
+        }
     auto same = [tol](const GeNodedEdge& a, const GeNodedEdge& b) { return SameNodedCurve(a.curve, b.curve, tol); };
     // Bulge seen from the lower node to the higher one: the same for an
     // edge whatever its direction.
@@ -712,10 +718,11 @@ void GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
             gs = ge;
             continue;
         }
-        const std::vector<int> list(byPair.begin() + static_cast<std::ptrdiff_t>(gs),
-                                    byPair.begin() + static_cast<std::ptrdiff_t>(ge));
+        single = false;
+        const int* list = byPair.data() + gs;
+        const size_t listSize = ge - gs;
         gs = ge;
-        for (size_t p = 0; p < list.size(); ++p) {
+        for (size_t p = 0; p < listSize; ++p) {
             GeNodedEdge& keep = edges[static_cast<size_t>(list[p])];
             if (drop[static_cast<size_t>(list[p])])
                 continue;
@@ -723,7 +730,7 @@ void GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
             // geometry that does not depend on the input order: a straight
             // one before an arc, the flatter arc before the rounder.
             const GeNodedEdge* geom = &keep;
-            for (size_t q = p + 1; q < list.size(); ++q) {
+            for (size_t q = p + 1; q < listSize; ++q) {
                 GeNodedEdge& other = edges[static_cast<size_t>(list[q])];
                 if (drop[static_cast<size_t>(list[q])] || !same(keep, other))
                     continue;
@@ -745,6 +752,7 @@ void GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
             ++w;
         }
     edges.resize(w);
+    return single;
 }
 
 void GeNoder::Node(const std::vector<GeCurve>& curves)
@@ -808,8 +816,11 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
     }
     m_firstNodes = m_nodes;
     m_passes = 1;
+    // No two edges share a pair of nodes: so it stays through a pass that
+    // keeps its nodes, and merging finds nothing after it.
+    bool single = false;
     if (opt.dedupe)
-        Dedupe(opt, m_edges);
+        single = Dedupe(opt, m_edges);
     // A run of one pass asks for no check; more passes run until one
     // changes nothing, and when they run out first the caller is told.
     m_converged = opt.maxPasses == 1 || m_edges.empty();
@@ -821,10 +832,11 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
         const size_t nodesBefore = m_nodes.size();
         std::vector<GeNodedEdge> next;
         std::vector<AcGePoint2d> nodes;
-        Pass(opt, pieces, &m_nodes, next, nodes, nullptr, nullptr);
+        bool keptNodes = false;
+        Pass(opt, pieces, &m_nodes, next, nodes, nullptr, nullptr, &keptNodes);
         ++m_passes;
-        if (opt.dedupe)
-            Dedupe(opt, next);
+        if (opt.dedupe && !(keptNodes && single))
+            single = Dedupe(opt, next);
         m_edges.swap(next);
         m_nodes.swap(nodes);
         if (m_edges.size() == edgesBefore && m_nodes.size() == nodesBefore) {

@@ -88,15 +88,19 @@ private:
     // One pass over pieces with the options of the call: returns the new
     // pieces with their node ids and the node positions; true when
     // something was split or merged. prevNodes: the nodes the pieces came
-    // from (null in the first pass).
+    // from (null in the first pass). keptNodes (if given) tells whether the
+    // pass kept the previous nodes, each piece coming out once between its
+    // own two nodes.
     static bool Pass(const Options& opt, const std::vector<Piece>& in, const std::vector<AcGePoint2d>* prevNodes,
                      std::vector<GeNodedEdge>& out, std::vector<AcGePoint2d>& nodes, std::vector<int>* beginNode,
-                     std::vector<int>* endNode);
+                     std::vector<int>* endNode, bool* keptNodes = nullptr);
     // After a pass in which only the pieces' ends were events: the
     // clustering would keep the previous nodes exactly as they are.
     static bool KeepsItsNodes(const Options& opt, const std::vector<Piece>& in, const std::vector<AcGePoint2d>& nodes,
                               size_t eventCount);
-    static void Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges);
+    // Merges coinciding pieces; true when no two edges joined one pair of
+    // nodes, nor any edge a node to itself (nothing to merge or drop).
+    static bool Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges);
 
     Options m_opt; // as given (tolerance and passes clamped); never changed by a call
     std::vector<AcGePoint2d> m_nodes;
