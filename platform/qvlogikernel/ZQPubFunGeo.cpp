@@ -386,6 +386,7 @@ struct CObjTouchIndex::Impl {
     {
         if (!index) {
             index = std::make_unique<CBoundIntersect>();
+            index->Reserve(static_cast<int>(bodyAt.size()));
             for (size_t j = 0; j < bodyAt.size(); ++j) {
                 const Body* b = bodyAt[j];
                 if (b && b->ok)
@@ -464,6 +465,7 @@ void CObjTouchIndex::NearPairs(double tol, std::vector<std::pair<int, int>>& pai
     // Each box widened by tol: boxes within tol of each other overlap then
     // (with those up to twice tol apart), whatever the rounding.
     CBoundIntersect widened;
+    widened.Reserve(static_cast<int>(im.bodyAt.size()));
     const double t = std::max(tol, kTouchTol);
     for (size_t j = 0; j < im.bodyAt.size(); ++j) {
         const Body* b = im.bodyAt[j];
