@@ -40,6 +40,7 @@
 
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -185,7 +186,9 @@ public:
         int kind = 0;
         double width = 0.0;
     };
-    using RoomHosts = std::unordered_map<AcDbObjectId, RoomHost>;
+    // A search keeps its hosts in one memory pool (a
+    // std::pmr::monotonic_buffer_resource) released whole at its end.
+    using RoomHosts = std::pmr::unordered_map<AcDbObjectId, RoomHost>;
     int CheckRoomArea(CGeArea& area, bool legal = false, RoomHosts* hosts = nullptr);
     // Closing borders across a column from begin to end (appended): two
     // through the corner of the neighbours when it lies in the column, else

@@ -484,56 +484,71 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area, bool legal, RoomHosts* hosts)
     const bool flipped = area.GetSignedArea() < 0;
     if (flipped)
         area.Flip();
-    CArray<CGeBorder> borders;
-    area.Get(borders);
-    const int n = static_cast<int>(borders.GetSize());
-    // The kind of each border's object; a usual ring fits the buffer.
+    const int n = area.GetCount();
+    // What each border's object is, and its width; a usual ring fits the
+    // buffers.
     EAttach kindsBuf[32];
+    double widthsBuf[32];
     std::vector<EAttach> kindsBig;
-    if (n > 32)
+    std::vector<double> widthsBig;
+    if (n > 32) {
         kindsBig.resize(static_cast<size_t>(n));
+        widthsBig.resize(static_cast<size_t>(n));
+    }
     EAttach* const kinds = n > 32 ? kindsBig.data() : kindsBuf;
+    double* const widths = n > 32 ? widthsBig.data() : widthsBuf;
     int first = -1;
+    bool column = false;
     for (int i = 0; i < n; ++i) {
-        CGeBorder& b = borders[i];
+        const AcDbObjectId id = area.GetBorderAt(i).GetAttachObj();
         AttachInfo info;
         if (hosts) {
-            const auto [it, fresh] = hosts->try_emplace(b.GetAttachObj());
+            const auto [it, fresh] = hosts->try_emplace(id);
             if (fresh) {
-                info = ReadAttach(b.GetAttachObj());
+                info = ReadAttach(id);
                 it->second = {static_cast<int>(info.kind), info.width};
             } else {
                 info = {static_cast<EAttach>(it->second.kind), it->second.width};
             }
         } else {
-            info = ReadAttach(b.GetAttachObj());
+            info = ReadAttach(id);
         }
         kinds[i] = info.kind;
-        if (info.kind == EAttach::Wall) {
-            b.SetTag1(CGeLineOpr::WidthTag(info.width));
-            if (first < 0)
-                first = i;
-        } else if (info.kind == EAttach::Polyline) {
-            b.SetTag1(CGeLineOpr::WidthTag(info.width));
-        }
+        widths[i] = info.width;
+        if (info.kind == EAttach::Wall && first < 0)
+            first = i;
+        column = column || info.kind == EAttach::Pole;
     }
     if (first < 0)
         return 0;
+    // A wall's or polyline's border carries its width in Tag1.
+    auto setWidth = [&](CGeBorder& b, int i) {
+        if (kinds[i] == EAttach::Wall || kinds[i] == EAttach::Polyline)
+            b.SetTag1(CGeLineOpr::WidthTag(widths[i]));
+    };
+
+    // A ring the caller found legal, already counter-clockwise, without a
+    // column border and starting at a wall border is its own result, widths
+    // aside.
+    if (legal && !flipped && !column && first == 0) {
+        for (int i = 0; i < n; ++i)
+            setWidth(area.GetBorderAt(i), i);
+        return 1;
+    }
 
     // One walk around the ring from the first wall border; a run of column
     // borders is replaced by what CloseGapAtPole makes of it.
     CArray<CGeBorder> rebuilt;
     rebuilt.SetSize(n); // room for the usual ring, kept when emptied
     rebuilt.RemoveAll();
-    bool replaced = false;
     int runFirst = -1;
     int runLast = -1;
     auto closeRun = [&]() {
         if (runFirst < 0)
             return;
-        CloseGapAtPole(borders[runFirst].GetBeginPt(), borders[runLast].GetEndPt(),
-            borders[runFirst].GetAttachObj(), borders[(runFirst - 1 + n) % n], borders[(runLast + 1) % n], rebuilt);
-        replaced = true;
+        CloseGapAtPole(area.GetBorderAt(runFirst).GetBeginPt(), area.GetBorderAt(runLast).GetEndPt(),
+            area.GetBorderAt(runFirst).GetAttachObj(), area.GetBorderAt((runFirst - 1 + n) % n),
+            area.GetBorderAt((runLast + 1) % n), rebuilt);
         runFirst = runLast = -1;
     };
     for (int k = 0; k < n; ++k) {
@@ -545,7 +560,8 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area, bool legal, RoomHosts* hosts)
             continue;
         }
         closeRun();
-        rebuilt.Add(borders[i]);
+        rebuilt.Add(area.GetBorderAt(i));
+        setWidth(rebuilt[rebuilt.GetSize() - 1], i);
     }
     closeRun();
 
@@ -553,7 +569,7 @@ int CDecorateLogic::CheckRoomArea(CGeArea& area, bool legal, RoomHosts* hosts)
     result.Set(std::move(rebuilt));
     // Without a column run the result is the given ring from another start
     // (widths aside), so a ring the caller found legal needs no new check.
-    if (!(legal && !flipped && !replaced) && !result.CheckLegal(kTol))
+    if (!(legal && !flipped && !column) && !result.CheckLegal(kTol))
         return 0;
     area = std::move(result);
     return 1;

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -195,7 +196,8 @@ int CDecorateLogic::AnalyseRoomsOfObjs(const AcArray<AcDbObjectId>& ids, CArray<
                 if (found[i].GetArea() < kSmallestRoom)
                     found.RemoveAt(i);
             // Most walls border two rooms: each is read once.
-            RoomHosts hosts;
+            std::pmr::monotonic_buffer_resource pool;
+            RoomHosts hosts(&pool);
             hosts.reserve(static_cast<size_t>(borders.GetSize()));
             for (INT_PTR i = 0; i < found.GetSize(); ++i) {
                 CGeArea room = std::move(found[i]);
