@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
@@ -197,20 +198,21 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
 {
     const size_t n = m_regions.size();
     double x0 = m_regions[0].minX, y0 = m_regions[0].minY, x1 = m_regions[0].maxX, y1 = m_regions[0].maxY;
-    std::vector<double> sizes;
-    sizes.reserve(n);
-    for (const Region& r : m_regions) {
+    // Scratch arrays are filled before they are read: left uninitialised.
+    const auto sizes = std::make_unique_for_overwrite<double[]>(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Region& r = m_regions[i];
         x0 = std::min(x0, r.minX);
         y0 = std::min(y0, r.minY);
         x1 = std::max(x1, r.maxX);
         y1 = std::max(y1, r.maxY);
-        sizes.push_back(std::max(r.maxX - r.minX, r.maxY - r.minY));
+        sizes[i] = std::max(r.maxX - r.minX, r.maxY - r.minY);
     }
     const double width = x1 - x0, height = y1 - y0;
     if (!std::isfinite(width) || !std::isfinite(height))
         return false;
     // Cells as large as the median box, at most a few per region.
-    std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(n / 2), sizes.end());
+    std::nth_element(sizes.get(), sizes.get() + n / 2, sizes.get() + n);
     double cell = sizes[n / 2];
     if (!(cell > 0.0))
         cell = std::max(width, height) / std::sqrt(static_cast<double>(n));
@@ -241,15 +243,14 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
     // many of those, or too many cell entries, and the tree does better.
     constexpr long kBigCells = 1024;
     const double maxEntries = 64.0 * static_cast<double>(n);
-    std::vector<Cells> range;
-    range.reserve(n);
+    const auto range = std::make_unique_for_overwrite<Cells[]>(n);
     std::vector<int> big; // rising positions
     std::vector<char> isBig(n, 0);
     double entries = 0.0;
     for (size_t i = 0; i < n; ++i) {
         const Region& r = m_regions[i];
         const Cells c{cellX(r.minX), cellY(r.minY), cellX(r.maxX), cellY(r.maxY)};
-        range.push_back(c);
+        range[i] = c;
         const long covered = (c.cx1 - c.cx0 + 1) * (c.cy1 - c.cy0 + 1);
         if (covered > kBigCells) {
             isBig[i] = 1;
@@ -263,8 +264,8 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
 
     const size_t cells = static_cast<size_t>(nx) * static_cast<size_t>(ny);
     // Calls at(cell) for every cell of box i, row by row.
-    auto forEachCell = [nx, &range](size_t i, auto at) {
-        const Cells& c = range[i];
+    auto forEachCell = [nx, cellsOf = range.get()](size_t i, auto at) {
+        const Cells& c = cellsOf[i];
         const size_t w = static_cast<size_t>(c.cx1 - c.cx0 + 1);
         const size_t rowEnd = static_cast<size_t>(c.cy1 * nx + c.cx0);
         for (size_t row = static_cast<size_t>(c.cy0 * nx + c.cx0); row <= rowEnd; row += static_cast<size_t>(nx))
@@ -289,8 +290,8 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
         int next; // the next entry of the same cell, -1 at the end
     };
     std::vector<int> head(cells, -1);
-    std::vector<Entry> cellEntries;
-    cellEntries.reserve(static_cast<size_t>(entries));
+    const auto cellEntries = std::make_unique_for_overwrite<Entry[]>(static_cast<size_t>(entries));
+    int entryCount = 0;
     // Crowded cells (a dense cluster with a few boxes far away makes the
     // cells coarse) cost the square of their members: past this many visits
     // the tree does better.
@@ -322,8 +323,8 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
                     if (static_cast<size_t>(std::max(ca.cy0, cb.cy0) * nx + std::max(ca.cx0, cb.cx0)) == k)
                         later.push_back(j);
                 }
-                cellEntries.push_back({static_cast<int>(i), head[k]});
-                head[k] = static_cast<int>(cellEntries.size()) - 1;
+                cellEntries[static_cast<size_t>(entryCount)] = {static_cast<int>(i), head[k]};
+                head[k] = entryCount++;
             });
             if (visits > maxVisits) {
                 pairs.resize(pairsBefore);
