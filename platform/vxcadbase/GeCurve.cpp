@@ -59,11 +59,6 @@ void GeCurve::DeriveArc()
     a0 = std::atan2(p0.y - center.y, p0.x - center.x);
 }
 
-double GeCurve::Length() const
-{
-    return arc ? radius * std::fabs(sweep) : p0.distanceTo(p1);
-}
-
 AcGePoint2d GeCurve::ArcPointAt(double t) const
 {
     const double a = a0 + t * sweep;
@@ -108,10 +103,8 @@ double GeCurve::ParamOf(const AcGePoint2d& p) const
     return delta / std::fabs(sweep);
 }
 
-double GeCurve::ExtParam(double t) const
+double GeCurve::ArcExtParam(double t) const
 {
-    if (!arc)
-        return t;
     const double P = Period();
     if (t > 1.0 + (P - 1.0) / 2.0)
         return t - P;

@@ -42,7 +42,7 @@ struct GeCurve {
             DeriveArc();
     }
 
-    double Length() const;
+    double Length() const { return arc ? radius * std::fabs(sweep) : p0.distanceTo(p1); }
     double ChordLength() const { return p0.distanceTo(p1); }
     AcGePoint2d PointAt(double t) const
     {
@@ -67,7 +67,7 @@ struct GeCurve {
     // Maps an arc parameter of [0, Period()) so that the part of the circle
     // beyond the end up to half of the missing sweep stays above 1 and the
     // rest comes before the begin as a negative value. Lines: unchanged.
-    double ExtParam(double t) const;
+    double ExtParam(double t) const { return arc ? ArcExtParam(t) : t; }
     // Nearest point of the bounded curve, or of the whole line or circle
     // when whole is true; tOut receives its parameter.
     AcGePoint2d ClosestPoint(const AcGePoint2d& p, bool whole, double* tOut = nullptr) const;
@@ -88,6 +88,7 @@ private:
     // The circle of a curve with a real bulge between distinct ends.
     void DeriveArc();
     AcGePoint2d ArcPointAt(double t) const;
+    double ArcExtParam(double t) const;
 };
 
 // p lies within tol of the bounded curve c: the same answer as

@@ -798,7 +798,14 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
             };
             code[i] = (spread(quant(m.x)) << 1) | spread(quant(m.y));
         }
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return code[static_cast<size_t>(a)] < code[static_cast<size_t>(b)]; });
+        // Stable by code: by code, then by index.
+        SortThroughBuckets(
+            order,
+            [&code](int a, int b) {
+                const std::uint64_t ca = code[static_cast<size_t>(a)], cb = code[static_cast<size_t>(b)];
+                return ca < cb || (ca == cb && a < b);
+            },
+            [&code](int i) { return static_cast<double>(code[static_cast<size_t>(i)]); });
     }
     // The begin and end nodes are asked for by input index.
     std::vector<Piece> pieces;
