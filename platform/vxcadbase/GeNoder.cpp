@@ -557,23 +557,38 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
             foot(b.p1, a, i, La);
     }
 
-    std::vector<int> nodeOf;
+    // The piece of src between its parameters ta and tb, from node na to
+    // node nb; a piece of no length is dropped.
+    auto emit = [&out, &nodes](const Piece& src, double ta, double tb, int na, int nb) {
+        const GeCurve piece = PieceBetween(src.curve, ta, tb, nodes[static_cast<size_t>(na)], nodes[static_cast<size_t>(nb)]);
+        // A line has length exactly when its ends differ.
+        if (!piece.arc ? (piece.p0.x != piece.p1.x || piece.p0.y != piece.p1.y) : piece.Length() > 0.0)
+            out.push_back({na, nb, piece, src.source, src.t0 + ta * (src.t1 - src.t0), src.t0 + tb * (src.t1 - src.t0)});
+    };
+    out.clear();
     const bool keep = prevNodes && KeepsItsNodes(opt, in, *prevNodes, ev.size());
     if (keptNodes)
         *keptNodes = keep;
     if (keep) {
-        // Nothing new met: the nodes stay as they were, each piece between
-        // its own two (the clustering would give just that).
+        // Nothing new met: the nodes stay as they were, each piece whole
+        // between its own two (the clustering and the cutting below would
+        // give just that: its only cuts are its ends).
         nodes = *prevNodes;
-        nodeOf.resize(2 * n);
-        for (size_t i = 0; i < n; ++i) {
-            nodeOf[2 * i] = in[i].from;
-            nodeOf[2 * i + 1] = in[i].to;
+        out.reserve(n);
+        for (const Piece& p : in)
+            emit(p, 0.0, 1.0, p.from, p.to);
+        if (beginNode && endNode) {
+            beginNode->resize(n);
+            endNode->resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                (*beginNode)[i] = in[i].from;
+                (*endNode)[i] = in[i].to;
+            }
         }
-    } else {
-        ClusterEvents(ev, tol, std::min(tol, std::max(GePrecision::kMinTol, GePrecision::kRelCoord * scale)), nodeOf,
-                      nodes);
+        return false;
     }
+    std::vector<int> nodeOf;
+    ClusterEvents(ev, tol, std::min(tol, std::max(GePrecision::kMinTol, GePrecision::kRelCoord * scale)), nodeOf, nodes);
     if (beginNode && endNode) {
         beginNode->resize(n);
         endNode->resize(n);
@@ -598,7 +613,6 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
     }
     const size_t nodeCountBefore = nodes.size();
     bool split = false;
-    out.clear();
     out.reserve(n + ev.size() / 4);
     for (size_t i = 0; i < n; ++i) {
         const auto csBegin = cutAll.begin() + static_cast<std::ptrdiff_t>(first[i]);
@@ -609,12 +623,6 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
         const Piece& src = in[i];
         const GeCurve& c = src.curve;
         const double L = len[i];
-        auto emit = [&](double ta, double tb, int na, int nb) {
-            const GeCurve piece = PieceBetween(c, ta, tb, nodes[static_cast<size_t>(na)], nodes[static_cast<size_t>(nb)]);
-            // A line has length exactly when its ends differ.
-            if (!piece.arc ? (piece.p0.x != piece.p1.x || piece.p0.y != piece.p1.y) : piece.Length() > 0.0)
-                out.push_back({na, nb, piece, src.source, src.t0 + ta * (src.t1 - src.t0), src.t0 + tb * (src.t1 - src.t0)});
-        };
         size_t pieces = 0;
         // The curve runs from the node of its begin to the node of its end.
         // A cut clamped onto an end (a crossing of nearly parallel carriers
@@ -635,14 +643,14 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
                     const double tm = (prevT + t) / 2.0;
                     const int mid = static_cast<int>(nodes.size());
                     nodes.push_back(c.PointAt(tm));
-                    emit(prevT, tm, prevNode, mid);
-                    emit(tm, t, mid, node);
+                    emit(src, prevT, tm, prevNode, mid);
+                    emit(src, tm, t, mid, node);
                     pieces += 2;
                 }
                 prevT = t;
                 continue;
             }
-            emit(prevT, t, prevNode, node);
+            emit(src, prevT, t, prevNode, node);
             ++pieces;
             prevT = t;
             prevNode = node;
