@@ -115,25 +115,7 @@ bool CGeBorder::IsArc() const
     return Curve().arc;
 }
 
-bool CGeBorder::IsNull(double tol) const
-{
-    if (std::fabs(m_bulge) <= vxgeo::kStraightBulge)
-        return IsNullChord(P2(m_begin), P2(m_end), tol);
-    return !(Curve().Length() > tol);
-}
-
-bool CGeBorder::IsNullChord(const AcGePoint2d& p, const AcGePoint2d& q, double tol)
-{
-    // A chord longer than tol along either axis is longer than tol: the
-    // length (hypot) is never below the larger of its two arguments by more
-    // than its rounding, which the margin covers many times over. A NaN
-    // makes the length NaN, so that case is measured.
-    const double dx = std::fabs(q.x - p.x), dy = std::fabs(q.y - p.y);
-    const double reach = tol * (1.0 + 1e-12);
-    if ((dx > reach && !std::isnan(dy)) || (dy > reach && !std::isnan(dx)))
-        return false;
-    return !(p.distanceTo(q) > tol);
-}
+bool CGeBorder::IsNullArc(double tol) const { return !(Curve().Length() > tol); }
 
 double CGeBorder::GetLength() const
 {

@@ -22,6 +22,7 @@
 #include "acge/AcGeVector3d.h"
 #include "mfc/CArray.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace vxgeo {
@@ -65,10 +66,27 @@ public:
     // --- measures ---------------------------------------------------------
     bool IsArc() const;
     // Length at or below tol (kNullTol by default).
-    bool IsNull(double tol = kNullTol) const;
+    // Inline: every step of the search asks it of every border it meets.
+    bool IsNull(double tol = kNullTol) const
+    {
+        if (std::fabs(m_bulge) <= GePrecision::kStraightBulge)
+            return IsNullChord(AcGePoint2d(m_begin.x, m_begin.y), AcGePoint2d(m_end.x, m_end.y), tol);
+        return IsNullArc(tol);
+    }
     // The straight border p -> q is null at tol: its chord's length at or
     // below tol.
-    static bool IsNullChord(const AcGePoint2d& p, const AcGePoint2d& q, double tol = kNullTol);
+    static bool IsNullChord(const AcGePoint2d& p, const AcGePoint2d& q, double tol = kNullTol)
+    {
+        // A chord longer than tol along either axis is longer than tol: the
+        // length (hypot) is never below the larger of its two arguments by
+        // more than its rounding, which the margin covers many times over.
+        // A NaN makes the length NaN, so that case is measured.
+        const double dx = std::fabs(q.x - p.x), dy = std::fabs(q.y - p.y);
+        const double reach = tol * (1.0 + 1e-12);
+        if ((dx > reach && !std::isnan(dy)) || (dy > reach && !std::isnan(dx)))
+            return false;
+        return !(p.distanceTo(q) > tol);
+    }
     double GetLength() const;
     // Centre, radius, start angle and signed sweep of an arc; false for a
     // straight border.
@@ -188,6 +206,8 @@ public:
     vxgeo::GeCurve Curve() const;
 
 private:
+    // IsNull of a border that is not straight: its arc length.
+    bool IsNullArc(double tol) const;
     double ZAt(double t) const { return m_begin.z + (m_end.z - m_begin.z) * t; }
     AcGePoint3d To3d(const AcGePoint2d& p, double t) const { return AcGePoint3d(p.x, p.y, ZAt(t)); }
 
