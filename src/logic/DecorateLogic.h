@@ -159,8 +159,10 @@ public:
     int JoinWallsAtPoles(const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& poles, BorderMap& map,
         CArray<CGeBorder>& joints, ZQPubFun::CObjTouchIndex* index = nullptr);
     // 1 for a recognised shaped column (it has leg axes), else 0.
-    int JoinWallsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map, CArray<CGeBorder>& joints);
-    void CloseWallGapsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map, CArray<CGeBorder>& borders);
+    int JoinWallsAtPole(const AcDbObjectId& pole, const AcArray<AcDbObjectId>& walls, BorderMap& map,
+        CArray<CGeBorder>& joints);
+    void CloseWallGapsAtPole(const AcDbObjectId& pole, const AcArray<AcDbObjectId>& walls, BorderMap& map,
+        CArray<CGeBorder>& borders);
     // 1 when a and b were brought together inside the column; 0, nothing
     // changed, when not.
     int CloseBorderGapInPole(CGeBorder& a, CGeBorder& b, const AcDbObjectId& pole, CArray<CGeBorder>& borders);

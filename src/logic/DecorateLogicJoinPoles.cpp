@@ -305,27 +305,23 @@ int CDecorateLogic::JoinWallsAtPoles(const AcArray<AcDbObjectId>& walls, const A
 {
     if (walls.isEmpty() || poles.isEmpty())
         return 0;
-    CMapIdToSharedIds wallsOfPole;
-    if (index) {
-        ZQPubFun::ObjInTable table;
-        ZQPubFun::GetObjIn(poles, *index, table, kTol);
-        for (const ZQPubFun::ObjInItem& item : table)
-            wallsOfPole.Add(item.container, item.ids);
-    } else {
+    // The walls touching each column, in column order.
+    ZQPubFun::ObjInTable wallsOfPole;
+    if (index)
+        ZQPubFun::GetObjIn(poles, *index, wallsOfPole, kTol);
+    else
         ZQPubFun::GetObjIn(poles, walls, wallsOfPole, kTol);
-    }
     int handled = 0;
-    for (int i = 0; i < wallsOfPole.GetSize(); ++i) {
-        const auto list = wallsOfPole.GetValueAt(i);
-        if (!list || list->isEmpty())
+    for (const ZQPubFun::ObjInItem& item : wallsOfPole) {
+        if (!item.ids || item.ids->isEmpty())
             continue;
-        JoinWallsAtPole(wallsOfPole.GetKeyAt(i), *list, map, joints);
+        JoinWallsAtPole(item.container, *item.ids, map, joints);
         ++handled;
     }
     return handled;
 }
 
-int CDecorateLogic::JoinWallsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map,
+int CDecorateLogic::JoinWallsAtPole(const AcDbObjectId& pole, const AcArray<AcDbObjectId>& walls, BorderMap& map,
     CArray<CGeBorder>& joints)
 {
     // The column outline with its leg axes (none for a convex or unknown
@@ -395,8 +391,8 @@ int CDecorateLogic::JoinWallsAtPole(const AcDbObjectId& pole, AcArray<AcDbObject
     return shaped ? 1 : 0;
 }
 
-void CDecorateLogic::CloseWallGapsAtPole(const AcDbObjectId& pole, AcArray<AcDbObjectId> walls, BorderMap& map,
-    CArray<CGeBorder>& borders)
+void CDecorateLogic::CloseWallGapsAtPole(const AcDbObjectId& pole, const AcArray<AcDbObjectId>& walls,
+    BorderMap& map, CArray<CGeBorder>& borders)
 {
     PoleOutline outline(pole);
     CloseGapsAtPole(outline, walls, map, borders);
