@@ -343,7 +343,7 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, double same, std::v
 
 // Distance from p to the carrier (whole line or circle) of c; L is the
 // length of c (for a line, the length of its chord).
-double CarrierDistance(const GeCurve& c, double L, const AcGePoint2d& p)
+inline double CarrierDistance(const GeCurve& c, double L, const AcGePoint2d& p)
 {
     if (c.arc)
         return std::fabs(p.distanceTo(c.center) - c.radius);
@@ -354,7 +354,7 @@ double CarrierDistance(const GeCurve& c, double L, const AcGePoint2d& p)
 // c lies along the carrier of other (of length otherLen) within tol
 // (collinear or co-circular overlap, or nearly so): their carrier crossings
 // are ill-conditioned and mean nothing; the feet of the ends node such pairs.
-bool AlongCarrier(const GeCurve& c, const GeCurve& other, double otherLen, double tol)
+inline bool AlongCarrier(const GeCurve& c, const GeCurve& other, double otherLen, double tol)
 {
     return CarrierDistance(other, otherLen, c.p0) <= tol && CarrierDistance(other, otherLen, c.p1) <= tol &&
            CarrierDistance(other, otherLen, c.PointAt(0.5)) <= tol;
@@ -819,7 +819,7 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
     std::vector<Piece> pieces;
     pieces.reserve(curves.size());
     for (int i : order)
-        pieces.push_back({curves[static_cast<size_t>(i)], i, 0.0, 1.0, -1, -1});
+        pieces.push_back({-1, -1, curves[static_cast<size_t>(i)], i, 0.0, 1.0});
 
     std::vector<int> beginOfPiece, endOfPiece;
     Pass(opt, pieces, nullptr, m_edges, m_nodes, &beginOfPiece, &endOfPiece);
@@ -840,15 +840,12 @@ void GeNoder::Node(const std::vector<GeCurve>& curves)
     // changes nothing, and when they run out first the caller is told.
     m_converged = opt.maxPasses == 1 || m_edges.empty();
     while (m_passes < opt.maxPasses && !m_edges.empty()) {
-        pieces.clear();
-        for (const GeNodedEdge& e : m_edges)
-            pieces.push_back({e.curve, e.source, e.t0, e.t1, e.from, e.to});
         const size_t edgesBefore = m_edges.size();
         const size_t nodesBefore = m_nodes.size();
         std::vector<GeNodedEdge> next;
         std::vector<AcGePoint2d> nodes;
         bool keptNodes = false;
-        Pass(opt, pieces, &m_nodes, next, nodes, nullptr, nullptr, &keptNodes);
+        Pass(opt, m_edges, &m_nodes, next, nodes, nullptr, nullptr, &keptNodes);
         ++m_passes;
         if (opt.dedupe && !(keptNodes && single))
             single = Dedupe(opt, next);

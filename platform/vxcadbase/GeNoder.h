@@ -79,12 +79,9 @@ public:
     bool IsConverged() const { return m_converged; }
 
 private:
-    struct Piece {
-        GeCurve curve;
-        int source;
-        double t0, t1;
-        int from, to; // its nodes in the previous pass (-1 in the first)
-    };
+    // A pass cuts pieces: the input curves whole at first (no nodes yet,
+    // -1), then the edges of the pass before.
+    using Piece = GeNodedEdge;
     // One pass over pieces with the options of the call: returns the new
     // pieces with their node ids and the node positions; true when
     // something was split or merged. prevNodes: the nodes the pieces came
