@@ -77,8 +77,8 @@ void SortThroughBuckets(std::vector<Item>& items, Less less, Keys... keys)
     if (n < 2)
         return;
     const auto buffer = std::make_unique_for_overwrite<Item[]>(n);
-    std::vector<std::uint32_t> bucket(n);
-    std::vector<std::uint32_t> start(n + 1);
+    const auto bucket = std::make_unique_for_overwrite<std::uint32_t[]>(n);
+    const auto start = std::make_unique_for_overwrite<std::uint32_t[]>(n + 1);
     Item* from = items.data();
     Item* to = buffer.get();
     auto pass = [&](auto key) {
@@ -91,7 +91,7 @@ void SortThroughBuckets(std::vector<Item>& items, Less less, Keys... keys)
         const double scale = static_cast<double>(n) / (hi - lo);
         if (!(hi > lo) || !std::isfinite(scale))
             return; // one bucket: the order stays
-        std::fill(start.begin(), start.end(), 0u);
+        std::fill(start.get(), start.get() + n + 1, 0u);
         for (size_t i = 0; i < n; ++i) {
             bucket[i] = static_cast<std::uint32_t>(std::min(n - 1, static_cast<size_t>((key(from[i]) - lo) * scale)));
             ++start[bucket[i] + 1];
@@ -193,7 +193,8 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, double same, std::v
     // (the ends of the curves meeting at a joint), so they are found first
     // by a hash of their coordinates and only the distinct ones are sorted.
     // A point is kept as its first event gives it (0 and -0 are one point).
-    std::vector<int> uniqOfEvent(m);
+    // Arrays filled whole before they are read are left uninitialised.
+    const auto uniqOfEvent = std::make_unique_for_overwrite<int[]>(m);
     std::vector<AcGePoint2d> firstPt;
     std::vector<int> firstLevel;
     firstPt.reserve(m / 2 + 1);
@@ -237,7 +238,7 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, double same, std::v
         }
     }
     const size_t u = firstPt.size();
-    std::vector<int> sortedOfFirst(u);
+    const auto sortedOfFirst = std::make_unique_for_overwrite<int[]>(u);
     std::vector<AcGePoint2d> upt(u);
     std::vector<int> ulevel(u);
     {
@@ -272,7 +273,7 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, double same, std::v
     });
 
     // Clusters in order of their smallest point.
-    std::vector<int> clusterOfUniq(u, -1);
+    const auto clusterOfUniq = std::make_unique_for_overwrite<int[]>(u);
     std::vector<int> rootCluster(u, -1);
     int clusters = 0;
     for (size_t i = 0; i < u; ++i) {
@@ -330,7 +331,7 @@ void ClusterEvents(const std::vector<Event>& ev, double tol, double same, std::v
     // Nodes mostly lie where their smallest point does: often in order already.
     if (!std::is_sorted(byPos.begin(), byPos.end(), byPosition))
         std::sort(byPos.begin(), byPos.end(), byPosition);
-    std::vector<int> newId(pos.size());
+    const auto newId = std::make_unique_for_overwrite<int[]>(pos.size());
     nodes.resize(pos.size());
     for (size_t i = 0; i < byPos.size(); ++i) {
         newId[static_cast<size_t>(byPos[i])] = static_cast<int>(i);
