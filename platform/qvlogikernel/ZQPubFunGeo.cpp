@@ -62,16 +62,18 @@ bool IsClosedBody(const AcDbPolyline& pl)
     return closed && std::fabs(pl.signedArea()) > GePrecision::kMinTol;
 }
 
+// The box of one border of a body; empty for a border not finite, which
+// no test reaches.
+AcDbExtents BorderBox(const CGeBorder& b) { return b.IsFinite() ? b.GetGeomExtents() : AcDbExtents(); }
+
 void FinishBody(Body& body)
 {
     const CArray<CGeBorder>& borders = body.Borders();
-    body.boxes.assign(static_cast<size_t>(borders.GetSize()), AcDbExtents());
+    body.boxes.resize(static_cast<size_t>(borders.GetSize()));
     for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
-        const CGeBorder& b = borders[i];
-        if (!b.IsFinite())
-            continue;
-        body.boxes[static_cast<size_t>(i)] = b.GetGeomExtents();
-        body.box.addExt(body.boxes[static_cast<size_t>(i)]);
+        AcDbExtents& box = body.boxes[static_cast<size_t>(i)];
+        box = BorderBox(borders[i]);
+        body.box.addExt(box);
     }
     body.ok = !body.box.isEmpty();
 }
@@ -135,12 +137,9 @@ bool QuickWall(const AcDbEntity* ent, Body& body)
     return true;
 }
 
-// The whole body of a wall QuickWall read: AreaOfOutline's borders of the
-// band, then the boxes.
-void FillBodyOfBand(const AcDbObjectId& id, Body& body)
+// AreaOfOutline's four borders of the band of a wall QuickWall read.
+void BandBorders(const AcDbObjectId& id, const Body& body, CGeBorder borders[4])
 {
-    CArray<CGeBorder> borders;
-    borders.SetSize(4);
     const double z = body.elevation;
     for (int i = 0; i < 4; ++i) {
         const AcGePoint2d& p = body.corners[i];
@@ -148,6 +147,15 @@ void FillBodyOfBand(const AcDbObjectId& id, Body& body)
         borders[i] = CGeBorder(AcGePoint3d(p.x, p.y, z), AcGePoint3d(q.x, q.y, z), body.bulges[i]);
         borders[i].SetAttachObj(id);
     }
+}
+
+// The whole body of a wall QuickWall read: the band's borders as its
+// region, then the boxes.
+void FillBodyOfBand(const AcDbObjectId& id, Body& body)
+{
+    CArray<CGeBorder> borders;
+    borders.SetSize(4);
+    BandBorders(id, body, borders.GetData());
     body.area.Set(std::move(borders));
     body.hasArea = true;
     body.box = AcDbExtents();
@@ -225,30 +233,82 @@ bool BoxesMeet(const AcDbExtents& a, const AcDbExtents& b, double tol)
            a.minPoint().y - tol <= b.maxPoint().y && b.minPoint().y - tol <= a.maxPoint().y;
 }
 
+// What the touch test reads of a body: its borders with their boxes. A
+// complete body lends its own; the band of a straight wall that GetBox
+// read is laid out here, on the stack, with the borders and boxes its
+// complete body would have (BandBorders, BorderBox), so that a touch test
+// of such a wall needs no region in the heap.
+class BorderView {
+public:
+    BorderView(const Body& body, const AcDbObjectId& id)
+    {
+        if (body.complete) {
+            m_borders = body.Borders().GetData();
+            m_boxes = body.boxes.data();
+            m_count = body.boxes.size();
+            return;
+        }
+        BandBorders(id, body, m_band);
+        for (int i = 0; i < 4; ++i)
+            m_bandBoxes[i] = BorderBox(m_band[i]);
+        m_borders = m_band;
+        m_boxes = m_bandBoxes;
+        m_count = 4;
+    }
+    BorderView(const BorderView&) = delete;
+    BorderView& operator=(const BorderView&) = delete;
+
+    size_t Count() const { return m_count; }
+    const CGeBorder& Border(size_t i) const { return m_borders[i]; }
+    const AcDbExtents& Box(size_t i) const { return m_boxes[i]; }
+
+private:
+    const CGeBorder* m_borders = nullptr;
+    const AcDbExtents* m_boxes = nullptr;
+    size_t m_count = 0;
+    CGeBorder m_band[4];
+    AcDbExtents m_bandBoxes[4];
+};
+
 // The two bodies meet within tol: their outlines come that close, or one
-// lies inside the other.
-bool Meet(const Body& a, const Body& b, double tol)
+// lies inside the other. A body that GetBox read (not complete) is made
+// complete through bodies only when the inside test needs its region;
+// bodies is null when both are complete. A band whose elevation is not
+// finite has no finite border: the caller completes it first (its body is
+// then not ok).
+bool Meet(const Body& a, const AcDbObjectId& aId, const Body& b, const AcDbObjectId& bId, double tol,
+          ZQPubFun::CObjBodies* bodies)
 {
     if (!a.ok || !b.ok || !BoxesMeet(a.box, b.box, tol))
         return false;
-    const CArray<CGeBorder>& aBorders = a.Borders();
-    const CArray<CGeBorder>& bBorders = b.Borders();
-    for (size_t i = 0; i < a.boxes.size(); ++i) {
-        const AcDbExtents& ex = a.boxes[i];
+    const BorderView av(a, aId), bv(b, bId);
+    for (size_t i = 0; i < av.Count(); ++i) {
+        const AcDbExtents& ex = av.Box(i);
         if (ex.isEmpty() || !BoxesMeet(ex, b.box, tol))
             continue;
-        for (size_t j = 0; j < b.boxes.size(); ++j) {
-            const AcDbExtents& ey = b.boxes[j];
+        for (size_t j = 0; j < bv.Count(); ++j) {
+            const AcDbExtents& ey = bv.Box(j);
             if (ey.isEmpty() || !BoxesMeet(ex, ey, tol))
                 continue;
-            if (aBorders[static_cast<INT_PTR>(i)].IsMeetWith(bBorders[static_cast<INT_PTR>(j)], tol))
+            if (av.Border(i).IsMeetWith(bv.Border(j), tol))
                 return true;
         }
     }
-    if (a.hasArea && !bBorders.IsEmpty() && a.area.IsPtIn(bBorders[0].GetBeginPt(), tol))
-        return true;
-    if (b.hasArea && !aBorders.IsEmpty() && b.area.IsPtIn(aBorders[0].GetBeginPt(), tol))
-        return true;
+    // One inside the other: each one's region, tested at the other's first
+    // border's begin.
+    auto region = [bodies](const Body& body, const AcDbObjectId& id) -> const Body& {
+        return body.complete ? body : bodies->Get(id);
+    };
+    if (bv.Count() > 0) {
+        const Body& ra = region(a, aId);
+        if (ra.hasArea && ra.area.IsPtIn(bv.Border(0).GetBeginPt(), tol))
+            return true;
+    }
+    if (av.Count() > 0) {
+        const Body& rb = region(b, bId);
+        if (rb.hasArea && rb.area.IsPtIn(av.Border(0).GetBeginPt(), tol))
+            return true;
+    }
     return false;
 }
 
@@ -379,6 +439,15 @@ struct CObjTouchIndex::Impl {
     AcDbObjectIdArray ids;           // the candidates as given
     std::vector<int> first;          // per position, the first position of its id
     std::vector<const Body*> bodyAt; // per first position; null for a repeated id
+
+    // The body of id as the touch tests read it: a straight wall's band
+    // need not be complete (Meet lays it out), unless its elevation is not
+    // finite: its complete body, which has no finite border, is not ok.
+    const Body& Read(const AcDbObjectId& id)
+    {
+        const Body& body = bodies->GetBox(id);
+        return body.complete || std::isfinite(body.elevation) ? body : bodies->Get(id);
+    }
     std::unique_ptr<CBoundIntersect> index; // the first positions with a body, made on first use
     std::vector<std::int64_t> keys;
 
@@ -447,7 +516,7 @@ void CObjTouchIndex::Near(const AcDbObjectId& container, double tol, std::vector
 {
     Impl& im = *m_impl;
     near.clear();
-    const Body& body = im.bodies->Get(container);
+    const Body& body = im.Read(container);
     if (!body.ok)
         return;
     const double t = std::max(tol, kTouchTol);
@@ -482,11 +551,12 @@ void CObjTouchIndex::NearPairs(double tol, std::vector<std::pair<int, int>>& pai
 
 bool CObjTouchIndex::Meet(const AcDbObjectId& container, int pos, double tol)
 {
-    const Impl& im = *m_impl;
+    Impl& im = *m_impl;
     if (pos < 0 || pos >= im.ids.length())
         return false;
-    const Body& cand = im.bodies->Get(im.ids[im.first[static_cast<size_t>(pos)]]);
-    return ::Meet(im.bodies->Get(container), cand, std::max(tol, kTouchTol));
+    const AcDbObjectId& candId = im.ids[im.first[static_cast<size_t>(pos)]];
+    const Body& cand = im.Read(candId);
+    return ::Meet(im.Read(container), container, cand, candId, std::max(tol, kTouchTol), im.bodies);
 }
 
 int GetObjIn(const AcDbObjectIdArray& containers, CObjTouchIndex& candidates, ObjInTable& table, double tol)
@@ -567,7 +637,7 @@ int GetObjIn(const AcDbPolyline& region, const AcDbObjectIdArray& candidates, Ac
     std::unordered_set<AcDbObjectId> seen;
     out.removeAll();
     for (const AcDbObjectId& id : candidates)
-        if (!id.isNull() && seen.insert(id).second && Meet(body, bodies.Get(id), t))
+        if (!id.isNull() && seen.insert(id).second && Meet(body, AcDbObjectId(), bodies.Get(id), id, t, nullptr))
             out.append(id);
     return out.length();
 }

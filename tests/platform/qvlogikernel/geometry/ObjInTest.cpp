@@ -7,6 +7,7 @@
 #include "vxacentbase/CVxAcBan.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,64 @@ TEST_F(ObjInTest, TouchIndexGivesGetObjInsAnswers)
             }
         }
         EXPECT_TRUE(std::is_sorted(pairs.begin(), pairs.end()));
+    }
+}
+
+// Bodies inside one another meet though no outline crosses, whichever of
+// the two is the container and whether or not the walls' regions were
+// built before (the search reads the walls' boxes first and builds a
+// wall's region only where the inside test needs it). A wall whose
+// elevation is not finite has no finite outline and meets nothing.
+TEST_F(ObjInTest, BodiesInsideOneAnotherMeetWhicheverWasReadFirst)
+{
+    const AcDbObjectId big = Pole(db, -500, -500, 1500, 500);
+    const AcDbObjectId inBig = Wall(db, {0, 0, 0}, {1000, 0, 0}, 200); // inside big
+    const AcDbObjectId thick = Wall(db, {5000, 0, 0}, {8000, 0, 0}, 1000);
+    const AcDbObjectId small = Pole(db, 6000, -100, 6200, 100); // inside thick
+    const AcDbObjectId far = Pole(db, 20000, 0, 20400, 400);
+    const double inf = std::numeric_limits<double>::infinity();
+    const AcDbObjectId lost = Wall(db, {21000, 200, inf}, {19000, 200, inf}, 200); // through far
+    const AcDbObjectIdArray walls = Ids({inBig, thick, lost});
+    const AcDbObjectIdArray poles = Ids({big, small, far});
+    auto listOf = [](const ZQPubFun::ObjInTable& table, const AcDbObjectId& id) {
+        for (const auto& item : table)
+            if (item.container == id)
+                return *item.ids;
+        return AcDbObjectIdArray();
+    };
+    for (const double tol : {0.0, 1.0}) {
+        SCOPED_TRACE(tol);
+        {
+            // Columns against the walls' index: the walls as read for their boxes.
+            ZQPubFun::CObjBodies bodies;
+            ZQPubFun::CObjTouchIndex index(walls, bodies);
+            ZQPubFun::ObjInTable table;
+            ZQPubFun::GetObjIn(poles, index, table, tol);
+            EXPECT_EQ(Ids({inBig}), listOf(table, big));
+            EXPECT_EQ(Ids({thick}), listOf(table, small));
+            EXPECT_EQ(Ids({}), listOf(table, far));
+        }
+        {
+            // Walls against the columns' index: the walls as containers,
+            // read for their boxes first.
+            ZQPubFun::CObjBodies bodies;
+            ZQPubFun::CObjTouchIndex walled(walls, bodies);
+            ZQPubFun::CObjTouchIndex index(poles, bodies);
+            std::vector<int> near; // a container without a finite outline has no body
+            index.Near(lost, tol, near);
+            EXPECT_TRUE(near.empty());
+            ZQPubFun::ObjInTable table;
+            ZQPubFun::GetObjIn(walls, index, table, tol);
+            EXPECT_EQ(Ids({big}), listOf(table, inBig));
+            EXPECT_EQ(Ids({small}), listOf(table, thick));
+            EXPECT_EQ(Ids({}), listOf(table, lost));
+        }
+        // The same with every body built whole.
+        ZQPubFun::ObjInTable whole;
+        ZQPubFun::GetObjIn(poles, walls, whole, tol);
+        EXPECT_EQ(Ids({inBig}), listOf(whole, big));
+        EXPECT_EQ(Ids({thick}), listOf(whole, small));
+        EXPECT_EQ(Ids({}), listOf(whole, far));
     }
 }
 
