@@ -35,6 +35,14 @@ public:
         m_data.resize(static_cast<size_t>(newSize));
     }
     void RemoveAll() { m_data.clear(); }
+    // Room for n elements, so that adding up to n does not regrow the
+    // storage (beyond MFC, which grows by SetSize's nGrowBy).
+    void Reserve(INT_PTR n)
+    {
+        if (n < 0)
+            AfxThrowInvalidArgException();
+        m_data.reserve(static_cast<size_t>(n));
+    }
 
     const TYPE& GetAt(INT_PTR i) const { return m_data[check(i)]; }
     TYPE& GetAt(INT_PTR i) { return m_data[check(i)]; }

@@ -100,10 +100,11 @@ public:
         if (m_joinPieces)
             JoinPieces(m_pieces);
         StartAtLowestLeft(m_pieces);
+        // Each border a copy of its input, laid on its piece.
         CArray<CGeBorder> borders;
-        borders.SetSize(static_cast<INT_PTR>(m_pieces.size()));
-        for (size_t i = 0; i < m_pieces.size(); ++i)
-            borders[static_cast<INT_PTR>(i)] = m_frame.GlobalBorder(m_pieces[i].curve, m_input[m_pieces[i].source]);
+        borders.Reserve(static_cast<INT_PTR>(m_pieces.size()));
+        for (const RingPiece& p : m_pieces)
+            m_frame.PlaceGlobal(borders[borders.Add(m_input[p.source])], p.curve);
         return CGeArea(std::move(borders));
     }
 

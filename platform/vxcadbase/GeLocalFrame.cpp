@@ -91,10 +91,15 @@ GeCurve GeLocalFrame::LocalCurve(const CGeBorder& b) const
 
 CGeBorder GeLocalFrame::GlobalBorder(const GeCurve& c, const CGeBorder& src) const
 {
-    const double z = src.GetBeginPt().z;
-    CGeBorder b(ToGlobal(c.p0, z), ToGlobal(c.p1, z), c.arc ? c.bulge : 0.0);
-    b.CopyAttrFrom(src);
+    CGeBorder b = src;
+    PlaceGlobal(b, c);
     return b;
+}
+
+void GeLocalFrame::PlaceGlobal(CGeBorder& b, const GeCurve& c) const
+{
+    const double z = b.GetBeginPt().z;
+    b.Set(ToGlobal(c.p0, z), ToGlobal(c.p1, z), c.arc ? c.bulge : 0.0);
 }
 
 } // namespace vxgeo

@@ -49,6 +49,9 @@ public:
     // A border on the local curve, back in drawing coordinates, with the
     // attach object and tags of src and src's elevation.
     CGeBorder GlobalBorder(const GeCurve& c, const CGeBorder& src) const;
+    // Lays b on the local curve, back in drawing coordinates at b's own
+    // elevation; its attach object and tags stay.
+    void PlaceGlobal(CGeBorder& b, const GeCurve& c) const;
 
     static Screen ScreenBorder(const CGeBorder& b);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 namespace vxgeo {
 
@@ -149,11 +150,11 @@ double GePlanarGraph::DirectionAngle(const AcGeVector2d& d)
     return a;
 }
 
-void GePlanarGraph::SortAroundNode(std::vector<int>& list, std::vector<Dir>& dirs) const
+void GePlanarGraph::SortAroundNode(int* list, size_t count, std::vector<Dir>& dirs) const
 {
     constexpr double kSameTangent = GePrecision::kSameAngle;
     dirs.clear();
-    for (int h : list) {
+    for (const int h : std::span<const int>(list, count)) {
         const GeCurve& ec = m_edges[static_cast<size_t>(h / 2)].curve;
         // A line leaves along its chord (reversed for the back half-edge).
         const AcGeVector2d d = !ec.arc ? ((h & 1) ? ec.p0 - ec.p1 : ec.p1 - ec.p0) : HalfCurve(h).TangentAt(0.0);
@@ -181,8 +182,7 @@ void GePlanarGraph::SortAroundNode(std::vector<int>& list, std::vector<Dir>& dir
         while (e < dirs.size() && dirs[e].angle - dirs[s].angle <= kSameTangent)
             ++e;
         if (e - s > 1)
-            std::sort(list.begin() + static_cast<std::ptrdiff_t>(s), list.begin() + static_cast<std::ptrdiff_t>(e),
-                      [this](int x, int y) { return CcwBefore(x, y); });
+            std::sort(list + s, list + e, [this](int x, int y) { return CcwBefore(x, y); });
         s = e;
     }
 }
@@ -195,15 +195,13 @@ void GePlanarGraph::TraceCycles()
     std::vector<int> first, out;
     OutgoingLists(first, out);
     std::vector<int> pos(static_cast<size_t>(halfCount), -1);
-    std::vector<int> list;
     std::vector<Dir> dirs;
     for (int v = 0; v < n; ++v) {
-        list.assign(out.begin() + first[static_cast<size_t>(v)], out.begin() + first[static_cast<size_t>(v) + 1]);
-        SortAroundNode(list, dirs);
-        for (size_t i = 0; i < list.size(); ++i) {
-            out[static_cast<size_t>(first[static_cast<size_t>(v)]) + i] = list[i];
+        int* list = out.data() + first[static_cast<size_t>(v)];
+        const size_t count = static_cast<size_t>(first[static_cast<size_t>(v) + 1] - first[static_cast<size_t>(v)]);
+        SortAroundNode(list, count, dirs);
+        for (size_t i = 0; i < count; ++i)
             pos[static_cast<size_t>(list[i])] = static_cast<int>(i);
-        }
     }
     auto next = [&](int h) {
         const int v = Target(h);

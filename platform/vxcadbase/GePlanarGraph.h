@@ -89,9 +89,9 @@ private:
         double angle;
         int h;
     };
-    // Counter-clockwise order of the half-edges leaving one node (dirs is
-    // scratch space, reused from node to node).
-    void SortAroundNode(std::vector<int>& list, std::vector<Dir>& dirs) const;
+    // Counter-clockwise order of the count half-edges leaving one node, in
+    // place (dirs is scratch space, reused from node to node).
+    void SortAroundNode(int* list, size_t count, std::vector<Dir>& dirs) const;
     // Order of two half-edges leaving a node in the same direction.
     bool CcwBefore(int h1, int h2) const;
 

@@ -32,10 +32,28 @@ TEST(CArray, EveryIndexedAccessRejectsABadIndex)
     EXPECT_THROW(a.SetSize(-1), CInvalidArgException*);
     EXPECT_THROW(a.InsertAt(-1, 5), CInvalidArgException*);
     EXPECT_THROW(a.SetAtGrow(-1, 5), CInvalidArgException*);
+    EXPECT_THROW(a.Reserve(-1), CInvalidArgException*);
     // Nothing was changed by the refused calls.
     ASSERT_EQ(2, a.GetSize());
     EXPECT_EQ(10, a[0]);
     EXPECT_EQ(20, a[1]);
+}
+
+TEST(CArray, ReserveKeepsTheElementsAndAddsWithoutMovingThem)
+{
+    CArray<int> a;
+    a.Add(7);
+    a.Reserve(100);
+    ASSERT_EQ(1, a.GetSize());
+    EXPECT_EQ(7, a[0]);
+    const int* data = a.GetData();
+    for (int i = 1; i < 100; ++i)
+        a.Add(i);
+    EXPECT_EQ(data, a.GetData());
+    EXPECT_EQ(100, a.GetSize());
+    EXPECT_EQ(99, a[99]);
+    a.Reserve(0); // never shrinks
+    EXPECT_EQ(100, a.GetSize());
 }
 
 TEST(CArray, ThrownExceptionIsSharedSoCatchAllLeaksNothing)
