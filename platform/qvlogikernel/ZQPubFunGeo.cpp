@@ -16,8 +16,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <boost/make_shared.hpp>
+
 #include <map>
 #include <memory_resource>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -248,11 +251,12 @@ public:
             m_count = body.boxes.size();
             return;
         }
-        BandBorders(id, body, m_band);
+        Band& band = m_band.emplace();
+        BandBorders(id, body, band.borders);
         for (int i = 0; i < 4; ++i)
-            m_bandBoxes[i] = BorderBox(m_band[i]);
-        m_borders = m_band;
-        m_boxes = m_bandBoxes;
+            band.boxes[i] = BorderBox(band.borders[i]);
+        m_borders = band.borders;
+        m_boxes = band.boxes;
         m_count = 4;
     }
     BorderView(const BorderView&) = delete;
@@ -263,11 +267,14 @@ public:
     const AcDbExtents& Box(size_t i) const { return m_boxes[i]; }
 
 private:
+    struct Band {
+        CGeBorder borders[4];
+        AcDbExtents boxes[4];
+    };
     const CGeBorder* m_borders = nullptr;
     const AcDbExtents* m_boxes = nullptr;
     size_t m_count = 0;
-    CGeBorder m_band[4];
-    AcDbExtents m_bandBoxes[4];
+    std::optional<Band> m_band; // laid out only for a band
 };
 
 // The two bodies meet within tol: their outlines come that close, or one
@@ -367,18 +374,27 @@ bool AreaOfOutline(const AcDbObjectId& id, const AcDbPolyline& pl, CGeArea& area
     CGeArea ring;
     if (!ring.ResignFrom(pl))
         return false;
+    int kept = 0;
+    for (int i = 0; i < ring.GetCount(); ++i)
+        kept += ring.GetBorderAt(i).IsNull() ? 0 : 1;
+    if (kept < 2)
+        return false;
+    if (kept == ring.GetCount()) {
+        // The usual outline, no border null: the ring is the region as read.
+        for (int i = 0; i < ring.GetCount(); ++i)
+            ring.GetBorderAt(i).SetAttachObj(id);
+        area = std::move(ring);
+        return true;
+    }
     CArray<CGeBorder> borders;
-    borders.SetSize(ring.GetCount());
-    INT_PTR kept = 0;
+    borders.SetSize(kept);
+    INT_PTR k = 0;
     for (const CGeBorder& b : ring.GetBorders()) {
         if (b.IsNull())
             continue;
-        borders[kept] = b;
-        borders[kept++].SetAttachObj(id);
+        borders[k] = b;
+        borders[k++].SetAttachObj(id);
     }
-    if (kept < 2)
-        return false;
-    borders.SetSize(kept);
     area.Set(std::move(borders));
     return true;
 }
@@ -562,19 +578,29 @@ bool CObjTouchIndex::Meet(const AcDbObjectId& container, int pos, double tol)
 int GetObjIn(const AcDbObjectIdArray& containers, CObjTouchIndex& candidates, ObjInTable& table, double tol)
 {
     table.clear();
+    // The distinct containers in order: containers in strictly rising id
+    // order (the usual selection) repeat none.
+    bool rising = true;
+    for (int j = 1; rising && j < containers.length(); ++j)
+        rising = containers[j - 1] < containers[j];
     std::vector<AcDbObjectId> ids;
-    std::unordered_set<AcDbObjectId> seen;
-    for (const AcDbObjectId& id : containers)
-        if (seen.insert(id).second)
-            ids.push_back(id);
+    if (rising) {
+        ids.assign(containers.begin(), containers.end());
+    } else {
+        std::unordered_set<AcDbObjectId> seen;
+        for (const AcDbObjectId& id : containers)
+            if (seen.insert(id).second)
+                ids.push_back(id);
+    }
+    table.reserve(ids.size());
     std::vector<int> near;
     for (const AcDbObjectId& id : ids) {
-        ObjInItem item{id, boost::shared_ptr<AcDbObjectIdArray>(new AcDbObjectIdArray())};
         candidates.Near(id, tol, near);
+        auto in = boost::make_shared<AcDbObjectIdArray>(static_cast<int>(near.size()));
         for (const int pos : near)
             if (candidates.Meet(id, pos, tol))
-                item.ids->append(candidates.Candidates()[pos]);
-        table.push_back(item);
+                in->append(candidates.Candidates()[pos]);
+        table.push_back({id, std::move(in)});
     }
     return static_cast<int>(table.size());
 }
