@@ -92,7 +92,7 @@ public:
     {
     }
 
-    CGeArea Make(const std::vector<int>& halfEdges)
+    CGeArea Make(const GePlanarGraph::HalfEdgeList& halfEdges)
     {
         m_pieces.clear();
         for (int h : halfEdges)

@@ -230,31 +230,27 @@ void GePlanarGraph::TraceCycles()
         if (!IsLive(start / 2) || m_cycleOf[static_cast<size_t>(start)] >= 0)
             continue;
         const int id = static_cast<int>(m_cycles.size());
-        std::vector<int> halfEdges;
-        halfEdges.reserve(8);
+        Cycle& cyc = m_cycles.emplace_back();
         int h = start;
         for (int steps = 0; steps <= halfCount; ++steps) {
             m_cycleOf[static_cast<size_t>(h)] = id;
-            halfEdges.push_back(h);
+            cyc.halfEdges.push_back(h);
             h = next(h);
             if (h == start || m_cycleOf[static_cast<size_t>(h)] >= 0)
                 break;
         }
-        Cycle cyc = MakeCycle(std::move(halfEdges));
+        Measure(cyc);
         const int root = FindRoot(parent, Origin(start));
         if (compId[static_cast<size_t>(root)] < 0)
             compId[static_cast<size_t>(root)] = m_componentCount++;
         cyc.component = compId[static_cast<size_t>(root)];
-        m_cycles.push_back(std::move(cyc));
     }
 }
 
-GePlanarGraph::Cycle GePlanarGraph::MakeCycle(std::vector<int> halfEdges) const
+void GePlanarGraph::Measure(Cycle& cyc) const
 {
-    Cycle cyc;
-    cyc.halfEdges = std::move(halfEdges);
     if (cyc.halfEdges.empty())
-        return cyc;
+        return;
     const AcGePoint2d ref = m_nodes[static_cast<size_t>(Origin(cyc.halfEdges.front()))];
     double twice = 0.0, seg = 0.0;
     bool first = true;
@@ -285,7 +281,6 @@ GePlanarGraph::Cycle GePlanarGraph::MakeCycle(std::vector<int> halfEdges) const
         }
     }
     cyc.signedArea = twice / 2.0 + seg;
-    return cyc;
 }
 
 bool GePlanarGraph::PassesNodeTwice(const Cycle& c) const
@@ -337,12 +332,12 @@ std::vector<GePlanarGraph::Cycle> GePlanarGraph::SplitAtRepeatedNodes(const Cycl
             continue;
         }
         const size_t from = seen[static_cast<size_t>(at)].second;
-        std::vector<int> loop(stack.begin() + static_cast<std::ptrdiff_t>(from), stack.end());
+        Cycle& sub = out.emplace_back();
+        sub.halfEdges.assign(stack.begin() + static_cast<std::ptrdiff_t>(from), stack.end());
         stack.resize(from);
         seen.resize(static_cast<size_t>(at) + 1);
-        Cycle sub = MakeCycle(std::move(loop));
+        Measure(sub);
         sub.component = c.component;
-        out.push_back(std::move(sub));
     }
     // A simple cycle closes once, at its end: keep it as it was.
     if (out.size() == 1) {

@@ -22,14 +22,19 @@
 #include "GeBox.h"
 #include "GeNoder.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <vector>
 
 namespace vxgeo {
 
 class GePlanarGraph {
 public:
+    // The half-edges of a cycle in order; a room's few are kept inline.
+    using HalfEdgeList = boost::container::small_vector<int, 8>;
+
     struct Cycle {
-        std::vector<int> halfEdges; // in order around the cycle
+        HalfEdgeList halfEdges; // in order around the cycle
         double signedArea = 0.0;    // counter-clockwise positive, arcs included
         int component = -1;
         GeBox box;
@@ -64,9 +69,6 @@ public:
     int Source(int h) const { return m_edges[static_cast<size_t>(h / 2)].source; }
 
     const std::vector<Cycle>& GetCycles() const { return m_cycles; }
-    // A cycle of the given half-edges with its area and box (component
-    // left unset).
-    Cycle MakeCycle(std::vector<int> halfEdges) const;
     // Splits a cycle that passes a node more than once (a face boundary
     // touching itself at a point) into simple cycles, in the order they
     // close.
@@ -92,6 +94,8 @@ private:
     // Counter-clockwise order of the count half-edges leaving one node, in
     // place (dirs is scratch space, reused from node to node).
     void SortAroundNode(int* list, size_t count, std::vector<Dir>& dirs) const;
+    // Sets the area and box of a cycle from its half-edges.
+    void Measure(Cycle& c) const;
     // Order of two half-edges leaving a node in the same direction.
     bool CcwBefore(int h1, int h2) const;
 

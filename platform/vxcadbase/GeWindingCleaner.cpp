@@ -78,7 +78,7 @@ void JoinPieces(std::vector<RingPiece>& ring, const std::vector<const CGeBorder*
 // away from their sides.
 bool InnerPoint(const GePlanarGraph& g, const GeFaceBuilder::Face& face, double reach, AcGePoint2d& out)
 {
-    std::vector<int> cand = face.shell->halfEdges;
+    std::vector<int> cand(face.shell->halfEdges.begin(), face.shell->halfEdges.end());
     constexpr size_t kTried = 8;
     if (cand.size() > kTried) {
         std::partial_sort(cand.begin(), cand.begin() + kTried, cand.end(), [&](int a, int b) {
