@@ -324,6 +324,38 @@ TEST_F(RoomSearchTest, FlushWallsInLineGetOneBridgeOf60)
     ExpectRect(floor, 120, 120, 5880, 3880, "flush faces");
 }
 
+TEST_F(RoomSearchTest, BorderMapHoldsEachWallOnceInIdOrderWhateverTheListOrder)
+{
+    AcArray<AcDbObjectId> made;
+    Box(0, 0, 6000, 4000, made);
+    // Listed backwards, with repeats; one wall already in the map keeps the
+    // border it has there.
+    AcArray<AcDbObjectId> walls;
+    walls.append(made[3]);
+    walls.append(made[1]);
+    walls.append(made[3]);
+    walls.append(made[0]);
+    walls.append(made[2]);
+    walls.append(made[1]);
+    CDecorateLogic::BorderMap map;
+    const CGeBorder kept(AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0));
+    map[made[2]] = kept;
+    Logic().BuildBorderMap(walls, map);
+
+    ASSERT_EQ(4u, map.size());
+    int k = 0;
+    for (const auto& [id, border] : map) {
+        EXPECT_EQ(made[k], id) << k;
+        ++k;
+    }
+    EXPECT_TRUE(IsBorder(map[made[0]], 0, 0, 6000, 0));
+    EXPECT_TRUE(IsBorder(map[made[1]], 6000, 0, 6000, 4000));
+    EXPECT_TRUE(IsBorder(map[made[2]], 1, 2, 3, 4));
+    EXPECT_TRUE(IsBorder(map[made[3]], 0, 4000, 0, 0));
+    EXPECT_EQ(made[1], map[made[1]].GetAttachObj());
+    EXPECT_EQ(240, map[made[1]].GetTag1());
+}
+
 TEST_F(RoomSearchTest, PerpendicularWallsStopping120ShortAreJoined)
 {
     AcArray<AcDbObjectId> walls;
