@@ -108,5 +108,10 @@ inline constexpr double kLevelLeanSine = 1e-9;
 inline constexpr double kParallelPlaneDot = 1e-12;
 // Vector tolerance of the test that a plane is parallel to a slab's faces.
 inline constexpr double kSlabPlaneVectorTol = 1e-4;
+// Relative margin by which a column outline's sides, corners and area
+// clear each test that shows it plainly convex (relative to the lengths
+// and areas compared): far above the rounding of those sums, far below any
+// real column's side or corner.
+inline constexpr double kPlainConvexMargin = 1e-6;
 
 } // namespace DePrecision

@@ -202,9 +202,7 @@ public:
 
 private:
     static constexpr unsigned kMaxVerts = 16;
-    // Relative margin over rounding: far above the error of these sums,
-    // far below any real column's corner or side.
-    static constexpr double kRel = 1e-6;
+    static constexpr double kRel = DePrecision::kPlainConvexMargin;
     static double Length(const AcGeVector2d& v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
     AcGePoint2d m_v[kMaxVerts];
