@@ -76,14 +76,8 @@ bool CBoundIntersect::AddRegion(std::int64_t key, double minX, double minY, doub
 {
     if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
         return false;
-    if (m_keysRising && !m_regions.empty() && key <= m_regions.back().key) {
-        // The first key out of order: from now on every key is kept.
-        m_keysRising = false;
-        m_keys.reserve(m_regions.size() * 2);
-        for (const Region& r : m_regions)
-            m_keys.insert(r.key);
-    }
-    if (!m_keysRising && !m_keys.insert(key).second)
+    // While keys rise, the last one is enough to refuse a repeated key.
+    if (!(m_keysRising && (m_regions.empty() || key > m_regions.back().key)) && !KeepKey(key))
         return false;
     if (minX > maxX)
         std::swap(minX, maxX);
@@ -92,6 +86,18 @@ bool CBoundIntersect::AddRegion(std::int64_t key, double minX, double minY, doub
     m_regions.push_back({key, minX, minY, maxX, maxY});
     m_tree.reset();
     return true;
+}
+
+bool CBoundIntersect::KeepKey(std::int64_t key)
+{
+    if (m_keysRising) {
+        // The first key out of order: from now on every key is kept.
+        m_keysRising = false;
+        m_keys.reserve(m_regions.size() * 2);
+        for (const Region& r : m_regions)
+            m_keys.insert(r.key);
+    }
+    return m_keys.insert(key).second;
 }
 
 void CBoundIntersect::Clear()
@@ -295,33 +301,34 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
     // Crowded cells (a dense cluster with a few boxes far away makes the
     // cells coarse) cost the square of their members: past this many visits
     // the tree does better.
-    const double maxVisits = 64.0 * static_cast<double>(n) + 2048.0;
-    double visits = 0.0;
+    const size_t maxVisits = 64 * n + 2048;
+    size_t visits = 0;
     const size_t pairsBefore = pairs.size();
     pairs.reserve(pairsBefore + 2 * n);
-    std::vector<int> later;
     size_t bigAfter = big.size(); // the big boxes from here on come after the region
     for (size_t i = n; i-- > 0;) {
         while (bigAfter > 0 && static_cast<size_t>(big[bigAfter - 1]) > i)
             --bigAfter;
-        later.clear();
+        // The region's pairs go out as found, then are put in order.
+        const size_t mine = pairs.size();
+        auto later = [&pairs, i](int j) { pairs.emplace_back(static_cast<int>(i), j); };
         const Region& ra = m_regions[i];
         if (isBig[i]) {
             for (size_t j = i + 1; j < n; ++j)
                 if (overlap(ra, m_regions[j]))
-                    later.push_back(static_cast<int>(j));
+                    later(static_cast<int>(j));
         } else {
             const Cells& ca = range[i];
             forEachCell(i, [&](size_t k) {
                 for (int e = head[k]; e >= 0; e = cellEntries[static_cast<size_t>(e)].next) {
                     const int j = cellEntries[static_cast<size_t>(e)].region;
-                    visits += 1.0;
+                    ++visits;
                     const Region& rb = m_regions[static_cast<size_t>(j)];
                     if (!overlap(ra, rb))
                         continue;
                     const Cells& cb = range[static_cast<size_t>(j)];
                     if (static_cast<size_t>(std::max(ca.cy0, cb.cy0) * nx + std::max(ca.cx0, cb.cx0)) == k)
-                        later.push_back(j);
+                        later(j);
                 }
                 cellEntries[static_cast<size_t>(entryCount)] = {static_cast<int>(i), head[k]};
                 head[k] = entryCount++;
@@ -332,17 +339,16 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
             }
             for (size_t b = bigAfter; b < big.size(); ++b)
                 if (overlap(ra, m_regions[static_cast<size_t>(big[b])]))
-                    later.push_back(big[b]);
+                    later(big[b]);
         }
-        // Mostly a handful: those by insertion.
-        if (later.size() > 16)
-            std::sort(later.begin(), later.end(), std::greater<int>());
+        // Falling by the later region; mostly a handful: those by insertion.
+        const auto from = pairs.begin() + static_cast<std::ptrdiff_t>(mine);
+        if (pairs.end() - from > 16)
+            std::sort(from, pairs.end(), std::greater<std::pair<int, int>>());
         else
-            for (size_t k = 1; k < later.size(); ++k)
-                for (size_t m = k; m > 0 && later[m] > later[m - 1]; --m)
-                    std::swap(later[m], later[m - 1]);
-        for (int j : later)
-            pairs.emplace_back(static_cast<int>(i), j);
+            for (auto k = from + (from != pairs.end()); k < pairs.end(); ++k)
+                for (auto m = k; m > from && m->second > (m - 1)->second; --m)
+                    std::iter_swap(m, m - 1);
     }
     std::reverse(pairs.begin() + static_cast<std::ptrdiff_t>(pairsBefore), pairs.end());
     return true;

@@ -92,6 +92,9 @@ private:
     };
     struct Tree; // the R-tree over region positions (in CBoundIntersect.cpp)
 
+    // Records a key that does not rise above every earlier one (the first
+    // such starts the set of keys seen); false when it was seen already.
+    bool KeepKey(std::int64_t key);
     // The tree over the current regions, built on first use after a change.
     const Tree& GetTree() const;
     // Positions (adding order) of the regions overlapping the box, sorted.
