@@ -473,6 +473,7 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
     boxes.Reserve(static_cast<int>(n));
     std::vector<Event> ev;
     ev.reserve(n * 6);
+    ev.resize(2 * n); // the ends of piece i: 2i and 2i + 1
     double scale = 0.0;
     for (size_t i = 0; i < n; ++i) {
         const GeCurve& c = in[i].curve;
@@ -481,8 +482,8 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
         c.Extents(b.minX, b.minY, b.maxX, b.maxY);
         scale = std::max({scale, std::fabs(b.minX), std::fabs(b.minY), std::fabs(b.maxX), std::fabs(b.maxY)});
         boxes.AddRegion(static_cast<std::int64_t>(i), b.minX - tol, b.minY - tol, b.maxX + tol, b.maxY + tol);
-        ev.push_back({static_cast<int>(i), 0.0, c.p0, 0});
-        ev.push_back({static_cast<int>(i), 1.0, c.p1, 0});
+        ev[2 * i] = {static_cast<int>(i), 0.0, c.p0, 0};
+        ev[2 * i + 1] = {static_cast<int>(i), 1.0, c.p1, 0};
     }
     // A point of a curve lies in the curve's box up to rounding: an end
     // farther than this from the box has no foot on the curve within tol.
@@ -564,7 +565,7 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
         const GeCurve piece = PieceBetween(src.curve, ta, tb, nodes[static_cast<size_t>(na)], nodes[static_cast<size_t>(nb)]);
         // A line has length exactly when its ends differ.
         if (!piece.arc ? (piece.p0.x != piece.p1.x || piece.p0.y != piece.p1.y) : piece.Length() > 0.0)
-            out.push_back({na, nb, piece, src.source, src.t0 + ta * (src.t1 - src.t0), src.t0 + tb * (src.t1 - src.t0)});
+            out.emplace_back(na, nb, piece, src.source, src.t0 + ta * (src.t1 - src.t0), src.t0 + tb * (src.t1 - src.t0));
     };
     out.clear();
     const bool keep = prevNodes && KeepsItsNodes(opt, in, *prevNodes, ev.size());
