@@ -698,9 +698,6 @@ bool GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
                 byPair[static_cast<size_t>(fill[static_cast<size_t>(std::min(edges[i].from, edges[i].to))]++)] =
                     static_cast<int>(i);
     }
-    for (size_t v = 0; v < static_cast<size_t>(nodeCount); ++v)
-        if (first[v + 1] - first[v] > 1)
-            SortFew(byPair.begin() + first[v], byPair.begin() + first[v + 1], before);
     std::vector<char> drop(edges.size(), 0);
     bool single = true; // every edge alone between its two distinct nodes
     for (size_t i = 0; i < edges.size(); ++i)
@@ -720,37 +717,43 @@ bool GeNoder::Dedupe(const Options& opt, std::vector<GeNodedEdge>& edges)
             return std::fabs(ba) < std::fabs(bb);
         return ba < bb;
     };
-    for (size_t gs = 0; gs < byPair.size();) {
-        size_t ge = gs + 1;
-        while (ge < byPair.size() && pairKey(byPair[ge]) == pairKey(byPair[gs]))
-            ++ge;
-        if (ge - gs < 2) {
-            gs = ge;
-            continue;
-        }
-        single = false;
-        const int* list = byPair.data() + gs;
-        const size_t listSize = ge - gs;
-        gs = ge;
-        for (size_t p = 0; p < listSize; ++p) {
-            GeNodedEdge& keep = edges[static_cast<size_t>(list[p])];
-            if (drop[static_cast<size_t>(list[p])])
+    // Bucket by bucket (a group never spans two), group by group.
+    for (size_t v = 0; v < static_cast<size_t>(nodeCount); ++v) {
+        const size_t bucketEnd = static_cast<size_t>(first[v + 1]);
+        if (bucketEnd - static_cast<size_t>(first[v]) > 1)
+            SortFew(byPair.begin() + first[v], byPair.begin() + first[v + 1], before);
+        for (size_t gs = static_cast<size_t>(first[v]); gs < bucketEnd;) {
+            size_t ge = gs + 1;
+            while (ge < bucketEnd && pairKey(byPair[ge]) == pairKey(byPair[gs]))
+                ++ge;
+            if (ge - gs < 2) {
+                gs = ge;
                 continue;
-            // The kept edge takes the first input's attributes but the
-            // geometry that does not depend on the input order: a straight
-            // one before an arc, the flatter arc before the rounder.
-            const GeNodedEdge* geom = &keep;
-            for (size_t q = p + 1; q < listSize; ++q) {
-                GeNodedEdge& other = edges[static_cast<size_t>(list[q])];
-                if (drop[static_cast<size_t>(list[q])] || !same(keep, other))
-                    continue;
-                drop[static_cast<size_t>(list[q])] = 1;
-                if (betterGeometry(other, *geom))
-                    geom = &other;
             }
-            if (geom != &keep) {
-                const bool sameWay = geom->from == keep.from;
-                keep.curve = sameWay ? geom->curve : geom->curve.Reversed();
+            single = false;
+            const int* list = byPair.data() + gs;
+            const size_t listSize = ge - gs;
+            gs = ge;
+            for (size_t p = 0; p < listSize; ++p) {
+                GeNodedEdge& keep = edges[static_cast<size_t>(list[p])];
+                if (drop[static_cast<size_t>(list[p])])
+                    continue;
+                // The kept edge takes the first input's attributes but the
+                // geometry that does not depend on the input order: a straight
+                // one before an arc, the flatter arc before the rounder.
+                const GeNodedEdge* geom = &keep;
+                for (size_t q = p + 1; q < listSize; ++q) {
+                    GeNodedEdge& other = edges[static_cast<size_t>(list[q])];
+                    if (drop[static_cast<size_t>(list[q])] || !same(keep, other))
+                        continue;
+                    drop[static_cast<size_t>(list[q])] = 1;
+                    if (betterGeometry(other, *geom))
+                        geom = &other;
+                }
+                if (geom != &keep) {
+                    const bool sameWay = geom->from == keep.from;
+                    keep.curve = sameWay ? geom->curve : geom->curve.Reversed();
+                }
             }
         }
     }
