@@ -202,32 +202,33 @@ int CAreaAnalyseOpr::Build(const CArray<CGeBorder>& borders)
         // Rings in drawing coordinates, in an order that does not depend on
         // the input: by the lowest-left vertex, then by area.
         const auto& faces = im.faces->GetFaces();
-        std::vector<AcGePoint2d> key(faces.size());
+        struct FaceKey {
+            AcGePoint2d low; // lowest-left vertex
+            double area;
+            int face;
+        };
+        std::vector<FaceKey> order(faces.size());
         for (size_t f = 0; f < faces.size(); ++f) {
             const auto& hs = faces[f].shell->halfEdges;
             AcGePoint2d k = im.graph->Node(im.graph->Origin(hs.front()));
             for (int h : hs)
                 if (LexLess(im.graph->Node(im.graph->Origin(h)), k))
                     k = im.graph->Node(im.graph->Origin(h));
-            key[f] = k;
+            order[f] = {k, faces[f].area, static_cast<int>(f)};
         }
-        std::vector<int> order(faces.size());
-        for (size_t f = 0; f < faces.size(); ++f)
-            order[f] = static_cast<int>(f);
-        std::sort(order.begin(), order.end(), [&](int a, int b) {
-            const AcGePoint2d& p = key[static_cast<size_t>(a)];
-            const AcGePoint2d& q = key[static_cast<size_t>(b)];
-            if (LexLess(p, q))
+        std::sort(order.begin(), order.end(), [](const FaceKey& a, const FaceKey& b) {
+            if (LexLess(a.low, b.low))
                 return true;
-            if (LexLess(q, p))
+            if (LexLess(b.low, a.low))
                 return false;
-            return faces[static_cast<size_t>(a)].area < faces[static_cast<size_t>(b)].area;
+            return a.area < b.area;
         });
         RingMaker rings(*im.graph, frame, borders, inputOfCurve, m_joinPieces);
         im.slotOfFace.assign(faces.size(), -1);
         im.rings.reserve(faces.size());
         im.islands.reserve(faces.size());
-        for (int f : order) {
+        for (const FaceKey& key : order) {
+            const int f = key.face;
             const auto& face = faces[static_cast<size_t>(f)];
             CGeArea ring = rings.Make(face.shell->halfEdges);
             // A safety net for garbage input: a ring that did not come out

@@ -7,19 +7,22 @@ namespace vxgeo {
 
 GeLocalFrame::Screen GeLocalFrame::ScreenBorder(const CGeBorder& b)
 {
+    GeCurve c;
+    return ScreenCurve(b, c);
+}
+
+GeLocalFrame::Screen GeLocalFrame::ScreenCurve(const CGeBorder& b, GeCurve& c)
+{
     const AcGePoint3d& p = b.GetBeginPt();
     const AcGePoint3d& q = b.GetEndPt();
-    const double v[5] = {p.x, p.y, q.x, q.y, b.GetBulge()};
-    for (double x : v)
-        if (!std::isfinite(x))
-            return Screen::kRejected;
-    for (int i = 0; i < 4; ++i)
-        if (std::fabs(v[i]) > kMaxCoord)
+    // Not finite or beyond the range (NaN fails every comparison).
+    for (double x : {p.x, p.y, q.x, q.y})
+        if (!(std::fabs(x) <= kMaxCoord))
             return Screen::kRejected;
     // Beyond this a short chord stands for a huge, nearly closed circle.
-    if (std::fabs(v[4]) > kMaxBulge)
+    if (!(std::fabs(b.GetBulge()) <= kMaxBulge))
         return Screen::kRejected;
-    const GeCurve c(AcGePoint2d(p.x, p.y), AcGePoint2d(q.x, q.y), b.GetBulge());
+    c = GeCurve(AcGePoint2d(p.x, p.y), AcGePoint2d(q.x, q.y), b.GetBulge());
     if (!(c.ChordLength() > kNullLength))
         return Screen::kNull;
     // An arc reaching absurdly far (a bulge near infinity turns a short
@@ -43,8 +46,9 @@ GeLocalFrame::GeLocalFrame(const CArray<CGeBorder>& borders)
     m_screen.reserve(static_cast<size_t>(borders.GetSize()));
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool any = false;
+    GeCurve c;
     for (const CGeBorder& b : borders) {
-        const Screen s = ScreenBorder(b);
+        const Screen s = ScreenCurve(b, c);
         m_screen.push_back(s);
         if (s == Screen::kRejected) {
             ++m_rejected;
@@ -55,7 +59,7 @@ GeLocalFrame::GeLocalFrame(const CArray<CGeBorder>& borders)
             continue;
         }
         double x0, y0, x1, y1;
-        b.Curve().Extents(x0, y0, x1, y1);
+        c.Extents(x0, y0, x1, y1); // the border's own curve
         if (!any) {
             minX = x0, minY = y0, maxX = x1, maxY = y1;
             any = true;

@@ -56,6 +56,10 @@ public:
     static Screen ScreenBorder(const CGeBorder& b);
 
 private:
+    // ScreenBorder, giving the border's curve in c when it gets that far
+    // (always for a usable or null border).
+    static Screen ScreenCurve(const CGeBorder& b, GeCurve& c);
+
     std::vector<Screen> m_screen;
     int m_rejected = 0;
     int m_null = 0;
