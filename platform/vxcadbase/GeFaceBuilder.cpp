@@ -51,7 +51,7 @@ GeFaceBuilder::GeFaceBuilder(const GePlanarGraph& graph) : m_graph(graph)
         const auto& c = cycles[static_cast<size_t>(i)];
         if (m_outer[static_cast<size_t>(c.component)] == i || !(c.signedArea > 0.0))
             continue;
-        if (!m_graph.PassesNodeTwice(c)) {
+        if (!c.repeatsNode) {
             // A simple cycle is the face's shell as it stands.
             Face f;
             f.cycle = i;

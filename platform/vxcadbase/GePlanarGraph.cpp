@@ -224,6 +224,7 @@ void GePlanarGraph::TraceCycles()
     m_componentCount = 0;
 
     m_cycleOf.assign(static_cast<size_t>(halfCount), -1);
+    std::vector<int> cycleAtNode(static_cast<size_t>(n), -1); // the last cycle that reached each node
     // A plane graph has E - V + 2 faces per component; most are rooms.
     m_cycles.reserve(static_cast<size_t>(std::max(0, EdgeCount() - n + 2)) + 8);
     for (int start = 0; start < halfCount; ++start) {
@@ -235,6 +236,10 @@ void GePlanarGraph::TraceCycles()
         for (int steps = 0; steps <= halfCount; ++steps) {
             m_cycleOf[static_cast<size_t>(h)] = id;
             cyc.halfEdges.push_back(h);
+            int& reached = cycleAtNode[static_cast<size_t>(Origin(h))];
+            if (reached == id)
+                cyc.repeatsNode = true;
+            reached = id;
             h = next(h);
             if (h == start || m_cycleOf[static_cast<size_t>(h)] >= 0)
                 break;

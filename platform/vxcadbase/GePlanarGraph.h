@@ -38,6 +38,9 @@ public:
         double signedArea = 0.0;    // counter-clockwise positive, arcs included
         int component = -1;
         GeBox box;
+        // Some node is reached more than once (set by TraceCycles, as
+        // PassesNodeTwice would answer).
+        bool repeatsNode = false;
     };
 
     GePlanarGraph(std::vector<AcGePoint2d> nodes, std::vector<GeNodedEdge> edges);

@@ -165,3 +165,33 @@ TEST(GraphOrder, DirectionAngleIsTheAngleOfAtan2)
         EXPECT_TRUE(got == want) << d.x << ", " << d.y << ": " << got << " != " << want;
     }
 }
+
+// Tracing marks the cycles that reach a node twice, as PassesNodeTwice
+// tells them: two squares touching at a corner (the outer boundary reaches
+// the common corner twice), beside a plain square.
+TEST(GraphOrder, TracingMarksTheCyclesThatReachANodeTwice)
+{
+    const std::vector<AcGePoint2d> nodes = {{0, 0},    {10, 0},  {10, 10}, {0, 10},  {20, 10},
+                                            {20, 20},  {10, 20}, {40, 0},  {50, 0},  {50, 10},
+                                            {40, 10}};
+    const int loops[][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {2, 4}, {4, 5}, {5, 6}, {6, 2},
+                            {7, 8}, {8, 9}, {9, 10}, {10, 7}};
+    std::vector<vxgeo::GeNodedEdge> edges;
+    for (const auto& l : loops) {
+        vxgeo::GeNodedEdge e;
+        e.from = l[0];
+        e.to = l[1];
+        e.curve = vxgeo::GeCurve(nodes[static_cast<size_t>(l[0])], nodes[static_cast<size_t>(l[1])], 0.0);
+        e.source = static_cast<int>(edges.size());
+        edges.push_back(e);
+    }
+    vxgeo::GePlanarGraph g(nodes, edges);
+    g.TraceCycles();
+    ASSERT_EQ(g.GetCycles().size(), 5u); // three squares inside, two outer boundaries
+    int repeating = 0;
+    for (const auto& c : g.GetCycles()) {
+        EXPECT_EQ(c.repeatsNode, g.PassesNodeTwice(c));
+        repeating += c.repeatsNode ? 1 : 0;
+    }
+    EXPECT_EQ(repeating, 1);
+}
