@@ -125,15 +125,22 @@ bool QuickWall(const AcDbEntity* ent, Body& body)
     for (int i = 0; i < 4; ++i)
         if (CGeBorder::IsNullChord(v[i], v[(i + 1) % 4]))
             return false;
-    AcDbExtents e;
+    // The box of the four vertices, taken in their order (as adding them to
+    // an empty box one by one gives it).
+    double x0 = v[0].x, y0 = v[0].y, x1 = v[0].x, y1 = v[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        x1 = std::max(x1, v[i].x);
+        y1 = std::max(y1, v[i].y);
+    }
+    body.box = AcDbExtents(AcGePoint3d(x0, y0, z), AcGePoint3d(x1, y1, z));
     // The polyline's bulges, kept as BandOutline gives them.
     const double bulges[4] = {r.GetBulge(), 0.0, -l.GetBulge(), 0.0};
     for (int i = 0; i < 4; ++i) {
-        e.addPoint(AcGePoint3d(v[i].x, v[i].y, z));
         body.corners[i] = v[i];
         body.bulges[i] = bulges[i];
     }
-    body.box = e;
     body.ok = true;
     body.band = true;
     body.elevation = z;

@@ -81,16 +81,6 @@ bool ProperCrossingOfNearParallelLines(const GeCurve& a, const GeCurve& b, AcGeP
 
 } // namespace
 
-CGeBorder::CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge)
-    : m_begin(begin), m_end(end), m_bulge(bulge)
-{
-}
-
-CGeBorder::CGeBorder(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge)
-    : m_begin(begin.x, begin.y, 0.0), m_end(end.x, end.y, 0.0), m_bulge(bulge)
-{
-}
-
 void CGeBorder::Set(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge)
 {
     m_begin = begin;
@@ -150,18 +140,10 @@ double CGeBorder::GetRadius() const
     return c.arc ? c.radius : 0.0;
 }
 
-AcDbExtents CGeBorder::GetGeomExtents(double expand) const
+AcDbExtents CGeBorder::GetArcExtents(double expand) const
 {
     double x0, y0, x1, y1;
-    if (std::fabs(m_bulge) <= vxgeo::kStraightBulge) {
-        // A line: the box of its ends.
-        x0 = std::min(m_begin.x, m_end.x);
-        x1 = std::max(m_begin.x, m_end.x);
-        y0 = std::min(m_begin.y, m_end.y);
-        y1 = std::max(m_begin.y, m_end.y);
-    } else {
-        Curve().Extents(x0, y0, x1, y1);
-    }
+    Curve().Extents(x0, y0, x1, y1);
     const double z0 = std::min(m_begin.z, m_end.z), z1 = std::max(m_begin.z, m_end.z);
     AcDbExtents e(AcGePoint3d(x0, y0, z0), AcGePoint3d(x1, y1, z1));
     if (expand != 0.0)
@@ -311,7 +293,13 @@ bool CGeBorder::IsMeetWith(const CGeBorder& other, double tol) const
     // an end touching the other curve (IsWithin answers an exact end or a
     // point far from a line's box without measuring), then, for two lines,
     // a proper crossing (exact signs; where it holds, the crossing tests
-    // below answer true as well), then the carriers' crossings.
+    // below answer true as well), then the carriers' crossings. An end
+    // shared exactly with a line lies on that line: IsWithin's own first
+    // answer, given here before any end is measured.
+    auto same = [](const AcGePoint2d& p, const AcGePoint2d& q) { return p.x == q.x && p.y == q.y; };
+    if ((!a.arc || !b.arc) && 0.0 <= tol &&
+        (same(a.p0, b.p0) || same(a.p0, b.p1) || same(a.p1, b.p0) || same(a.p1, b.p1)))
+        return true;
     for (const AcGePoint2d& e : {a.p0, a.p1})
         if (vxgeo::IsWithin(b, e, tol))
             return true;
@@ -617,12 +605,6 @@ void CGeBorder::Move(const AcGeVector3d& v)
 {
     m_begin += v;
     m_end += v;
-}
-
-bool CGeBorder::IsFinite() const
-{
-    return std::isfinite(m_begin.x) && std::isfinite(m_begin.y) && std::isfinite(m_begin.z) &&
-           std::isfinite(m_end.x) && std::isfinite(m_end.y) && std::isfinite(m_end.z) && std::isfinite(m_bulge);
 }
 
 int CGeBorder::IntersectWith(const AcDbPolyline& pl, int& count, AcGePoint3dArray& pts, double tol) const

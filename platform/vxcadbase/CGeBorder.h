@@ -22,6 +22,7 @@
 #include "acge/AcGeVector3d.h"
 #include "mfc/CArray.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -41,8 +42,14 @@ public:
     static constexpr double kNullTol = GePrecision::kExactTol;
 
     CGeBorder() = default;
-    CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge = 0.0);
-    CGeBorder(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge = 0.0);
+    CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge = 0.0)
+        : m_begin(begin), m_end(end), m_bulge(bulge)
+    {
+    }
+    CGeBorder(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge = 0.0)
+        : m_begin(begin.x, begin.y, 0.0), m_end(end.x, end.y, 0.0), m_bulge(bulge)
+    {
+    }
 
     // --- data -------------------------------------------------------------
     const AcGePoint3d& GetBeginPt() const { return m_begin; }
@@ -93,7 +100,18 @@ public:
     bool GetArcData(AcGePoint3d& center, double& radius, double& startAngle, double& sweep) const;
     AcGePoint3d GetCenter() const;
     double GetRadius() const;
-    AcDbExtents GetGeomExtents(double expand = 0.0) const;
+    // Inline for a line (the box of its ends); an arc's goes out of line.
+    AcDbExtents GetGeomExtents(double expand = 0.0) const
+    {
+        if (!(std::fabs(m_bulge) <= GePrecision::kStraightBulge))
+            return GetArcExtents(expand);
+        const double z0 = std::min(m_begin.z, m_end.z), z1 = std::max(m_begin.z, m_end.z);
+        AcDbExtents e(AcGePoint3d(std::min(m_begin.x, m_end.x), std::min(m_begin.y, m_end.y), z0),
+                      AcGePoint3d(std::max(m_begin.x, m_end.x), std::max(m_begin.y, m_end.y), z1));
+        if (expand != 0.0)
+            e.expandBy(expand);
+        return e;
+    }
 
     // --- directions (unit vectors in the XY plane) ------------------------
     AcGeVector3d GetVectorBegin() const;
@@ -200,12 +218,18 @@ public:
     // Translates both ends by v.
     void Move(const AcGeVector3d& v);
     // All coordinates finite and the bulge finite.
-    bool IsFinite() const;
+    bool IsFinite() const
+    {
+        return std::isfinite(m_begin.x) && std::isfinite(m_begin.y) && std::isfinite(m_begin.z) &&
+               std::isfinite(m_end.x) && std::isfinite(m_end.y) && std::isfinite(m_end.z) && std::isfinite(m_bulge);
+    }
 
     // The curve in the XY plane.
     vxgeo::GeCurve Curve() const;
 
 private:
+    // GetGeomExtents of a border that is not straight.
+    AcDbExtents GetArcExtents(double expand) const;
     // IsNull of a border that is not straight: its arc length.
     bool IsNullArc(double tol) const;
     double ZAt(double t) const { return m_begin.z + (m_end.z - m_begin.z) * t; }
