@@ -260,21 +260,6 @@ int CircleCircle(const GeCurve& a, const GeCurve& b, AcGePoint2d pts[2])
 
 } // namespace
 
-int IntersectLines(const GeCurve& a, const GeCurve& b, double lenA, double lenB, double tA[2], double tB[2],
-                   AcGePoint2d pts[2])
-{
-    const AcGeVector2d d1 = a.p1 - a.p0, d2 = b.p1 - b.p0;
-    const double cr = d1.crossProduct(d2);
-    const double scale = lenA * lenB;
-    if (!(scale > 0.0) || std::fabs(cr) <= GePrecision::kRelCross * scale)
-        return 0;
-    const AcGeVector2d w = b.p0 - a.p0;
-    tA[0] = w.crossProduct(d2) / cr;
-    tB[0] = w.crossProduct(d1) / cr;
-    pts[0] = a.PointAt(tA[0]);
-    return 1;
-}
-
 int IntersectCarriers(const GeCurve& a, const GeCurve& b, double tA[2], double tB[2], AcGePoint2d pts[2])
 {
     if (!a.arc && !b.arc)

@@ -99,9 +99,22 @@ bool IsWithin(const GeCurve& c, const AcGePoint2d& p, double tol);
 // count 0, 1 or 2, with the parameter on each and the point. Parallel lines
 // and concentric circles give 0; tangency gives 1.
 int IntersectCarriers(const GeCurve& a, const GeCurve& b, double tA[2], double tB[2], AcGePoint2d pts[2]);
-// The same for two lines whose chord lengths the caller knows already.
-int IntersectLines(const GeCurve& a, const GeCurve& b, double lenA, double lenB, double tA[2], double tB[2],
-                   AcGePoint2d pts[2]);
+// The same for two lines whose chord lengths the caller knows already
+// (inline: the noder asks it for most pairs of pieces it meets).
+inline int IntersectLines(const GeCurve& a, const GeCurve& b, double lenA, double lenB, double tA[2], double tB[2],
+                          AcGePoint2d pts[2])
+{
+    const AcGeVector2d d1 = a.p1 - a.p0, d2 = b.p1 - b.p0;
+    const double cr = d1.crossProduct(d2);
+    const double scale = lenA * lenB;
+    if (!(scale > 0.0) || std::fabs(cr) <= GePrecision::kRelCross * scale)
+        return 0;
+    const AcGeVector2d w = b.p0 - a.p0;
+    tA[0] = w.crossProduct(d2) / cr;
+    tB[0] = w.crossProduct(d1) / cr;
+    pts[0] = a.PointAt(tA[0]);
+    return 1;
+}
 
 // Angle normalised into [0, 2pi).
 double NormAngle(double a);
