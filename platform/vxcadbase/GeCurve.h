@@ -92,8 +92,24 @@ private:
 };
 
 // p lies within tol of the bounded curve c: the same answer as
-// c.Distance(p) <= tol, without measuring where that is plain.
-bool IsWithin(const GeCurve& c, const AcGePoint2d& p, double tol);
+// c.Distance(p) <= tol, without measuring where that is plain (inline: a
+// screen asked for many points, most of them answered by it).
+inline bool IsWithin(const GeCurve& c, const AcGePoint2d& p, double tol)
+{
+    if (!c.arc) {
+        // A line's own ends lie on it; a point farther than tol from its
+        // box (by more than rounding) is farther than tol from it.
+        if ((p.x == c.p0.x && p.y == c.p0.y) || (p.x == c.p1.x && p.y == c.p1.y))
+            return 0.0 <= tol;
+        const double x0 = std::min(c.p0.x, c.p1.x), x1 = std::max(c.p0.x, c.p1.x);
+        const double y0 = std::min(c.p0.y, c.p1.y), y1 = std::max(c.p0.y, c.p1.y);
+        const double scale = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1)});
+        const double reach = tol * (1.0 + 1e-9) + 1e-12 * (1.0 + scale);
+        if (p.x < x0 - reach || p.x > x1 + reach || p.y < y0 - reach || p.y > y1 + reach)
+            return false;
+    }
+    return c.Distance(p) <= tol;
+}
 
 // Crossings of the carriers (whole lines and circles) of two curves:
 // count 0, 1 or 2, with the parameter on each and the point. Parallel lines
