@@ -31,12 +31,6 @@ GePlanarGraph::GePlanarGraph(std::vector<AcGePoint2d> nodes, std::vector<GeNoded
             m_live[e] = 0;
 }
 
-GeCurve GePlanarGraph::HalfCurve(int h) const
-{
-    const GeCurve& c = m_edges[static_cast<size_t>(h / 2)].curve;
-    return (h & 1) ? c.Reversed() : c;
-}
-
 void GePlanarGraph::OutgoingLists(std::vector<int>& first, std::vector<int>& out) const
 {
     const size_t n = m_nodes.size();

@@ -67,7 +67,11 @@ public:
         return (h & 1) ? e.from : e.to;
     }
     // The curve of a half-edge in its own direction.
-    GeCurve HalfCurve(int h) const;
+    GeCurve HalfCurve(int h) const
+    {
+        const GeCurve& c = m_edges[static_cast<size_t>(h / 2)].curve;
+        return (h & 1) ? c.Reversed() : c;
+    }
     // Source index of the input curve under a half-edge.
     int Source(int h) const { return m_edges[static_cast<size_t>(h / 2)].source; }
 
