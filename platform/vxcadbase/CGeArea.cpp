@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 using vxgeo::GeCurve;
@@ -387,44 +388,64 @@ bool CGeArea::CheckLegal(double tol) const
     for (const CGeBorder& b : m_borders)
         edges.emplace_back(b, touch);
     AcGePoint3dArray pts;
-    for (INT_PTR i = 0; i < n; ++i)
-        for (INT_PTR j = i + 1; j < n; ++j) {
-            const RingEdge& ei = edges[static_cast<size_t>(i)];
-            const RingEdge& ej = edges[static_cast<size_t>(j)];
-            if (!ei.BoxMeets(ej))
-                continue;
-            const bool nextTo = (j == i + 1);
-            const bool prevTo = (i == 0 && j == n - 1);
-            if (n > 2 && nextTo != prevTo) {
-                // The usual joint of two lines, exactly shared.
-                const GeCurve& a = ei.curve;
-                const GeCurve& b = ej.curve;
-                const AcGePoint2d& s = nextTo ? a.p1 : a.p0;
-                const AcGePoint2d& t = nextTo ? b.p0 : b.p1;
-                if (!a.arc && !b.arc && SamePoint(s, t)) {
-                    if (!LinesMeetOnlyNear(a, b, s, touch, tol))
-                        return false;
-                    continue;
-                }
-            }
-            pts.removeAll();
-            m_borders[i].IntersectWith(m_borders[j], pts, touch);
-            if (!nextTo && !prevTo) {
-                if (pts.length() > 0 && n > 2)
-                    return false;
-                continue;
-            }
-            // Adjacent: every common point must be the joint.
-            for (const AcGePoint3d& p : pts) {
-                bool atJoint = false;
-                if (nextTo && std::hypot(p.x - m_borders[i].GetEndPt().x, p.y - m_borders[i].GetEndPt().y) <= tol)
-                    atJoint = true;
-                if (prevTo && std::hypot(p.x - m_borders[i].GetBeginPt().x, p.y - m_borders[i].GetBeginPt().y) <= tol)
-                    atJoint = true;
-                if (!atJoint)
-                    return false;
-            }
+    // Borders i < j whose boxes meet: false when they break simplicity.
+    auto pairIsSimple = [&](INT_PTR i, INT_PTR j) {
+        const RingEdge& ei = edges[static_cast<size_t>(i)];
+        const RingEdge& ej = edges[static_cast<size_t>(j)];
+        const bool nextTo = (j == i + 1);
+        const bool prevTo = (i == 0 && j == n - 1);
+        if (n > 2 && nextTo != prevTo) {
+            // The usual joint of two lines, exactly shared.
+            const GeCurve& a = ei.curve;
+            const GeCurve& b = ej.curve;
+            const AcGePoint2d& s = nextTo ? a.p1 : a.p0;
+            const AcGePoint2d& t = nextTo ? b.p0 : b.p1;
+            if (!a.arc && !b.arc && SamePoint(s, t))
+                return LinesMeetOnlyNear(a, b, s, touch, tol);
         }
+        pts.removeAll();
+        m_borders[i].IntersectWith(m_borders[j], pts, touch);
+        if (!nextTo && !prevTo)
+            return !(pts.length() > 0 && n > 2);
+        // Adjacent: every common point must be the joint.
+        for (const AcGePoint3d& p : pts) {
+            bool atJoint = false;
+            if (nextTo && std::hypot(p.x - m_borders[i].GetEndPt().x, p.y - m_borders[i].GetEndPt().y) <= tol)
+                atJoint = true;
+            if (prevTo && std::hypot(p.x - m_borders[i].GetBeginPt().x, p.y - m_borders[i].GetBeginPt().y) <= tol)
+                atJoint = true;
+            if (!atJoint)
+                return false;
+        }
+        return true;
+    };
+    constexpr INT_PTR kSweepFrom = 32;
+    // The sweep orders the boxes: none may have a NaN side.
+    const bool sweep = n >= kSweepFrom && std::all_of(edges.begin(), edges.end(), [](const RingEdge& e) {
+                           return e.minX <= e.maxX && e.minY <= e.maxY;
+                       });
+    if (!sweep) {
+        for (INT_PTR i = 0; i < n; ++i)
+            for (INT_PTR j = i + 1; j < n; ++j)
+                if (edges[static_cast<size_t>(i)].BoxMeets(edges[static_cast<size_t>(j)]) && !pairIsSimple(i, j))
+                    return false;
+        return true;
+    }
+    // A long ring: the same pairs, found by sweeping the boxes along x (a
+    // box meets only those whose left side lies within its span).
+    std::vector<INT_PTR> byX(static_cast<size_t>(n));
+    std::iota(byX.begin(), byX.end(), INT_PTR(0));
+    std::sort(byX.begin(), byX.end(), [&](INT_PTR p, INT_PTR q) {
+        return edges[static_cast<size_t>(p)].minX < edges[static_cast<size_t>(q)].minX;
+    });
+    for (size_t a = 0; a < byX.size(); ++a) {
+        const RingEdge& ea = edges[static_cast<size_t>(byX[a])];
+        for (size_t b = a + 1; b < byX.size() && edges[static_cast<size_t>(byX[b])].minX <= ea.maxX; ++b) {
+            const INT_PTR i = std::min(byX[a], byX[b]), j = std::max(byX[a], byX[b]);
+            if (edges[static_cast<size_t>(i)].BoxMeets(edges[static_cast<size_t>(j)]) && !pairIsSimple(i, j))
+                return false;
+        }
+    }
     return true;
 }
 

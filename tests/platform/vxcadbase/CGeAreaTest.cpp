@@ -281,39 +281,43 @@ TEST(CGeArea, CheckLegalRefusesFiguresOfEightFarFromTheOrigin)
     }
 }
 
+// The rule CheckLegal states, tested pair by pair through IntersectWith.
+static bool PairwiseLegal(const CGeArea& a, double tol)
+{
+    const int n = a.GetCount();
+    if (n < 2)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const CGeBorder& b = a.GetBorderAt(i);
+        const CGeBorder& c = a.GetBorderAt((i + 1) % n);
+        if (b.IsNull() || std::hypot(b.GetEndPt().x - c.GetBeginPt().x, b.GetEndPt().y - c.GetBeginPt().y) > tol)
+            return false;
+    }
+    if (!(a.GetArea() > GePrecision::kMinTol))
+        return false;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            AcGePoint3dArray pts;
+            a.GetBorderAt(i).IntersectWith(a.GetBorderAt(j), pts, GePrecision::kMinTol);
+            const bool nextTo = j == i + 1, prevTo = i == 0 && j == n - 1;
+            if (!nextTo && !prevTo) {
+                if (pts.length() > 0 && n > 2)
+                    return false;
+                continue;
+            }
+            for (const AcGePoint3d& p : pts) {
+                const AcGePoint3d& e = a.GetBorderAt(i).GetEndPt();
+                const AcGePoint3d& s = a.GetBorderAt(i).GetBeginPt();
+                if (!((nextTo && std::hypot(p.x - e.x, p.y - e.y) <= tol) || (prevTo && std::hypot(p.x - s.x, p.y - s.y) <= tol)))
+                    return false;
+            }
+        }
+    return true;
+}
+
 TEST(CGeArea, CheckLegalAgreesWithThePairwiseRuleOnRandomRings)
 {
-    auto reference = [](const CGeArea& a, double tol) {
-        const int n = a.GetCount();
-        if (n < 2)
-            return false;
-        for (int i = 0; i < n; ++i) {
-            const CGeBorder& b = a.GetBorderAt(i);
-            const CGeBorder& c = a.GetBorderAt((i + 1) % n);
-            if (b.IsNull() || std::hypot(b.GetEndPt().x - c.GetBeginPt().x, b.GetEndPt().y - c.GetBeginPt().y) > tol)
-                return false;
-        }
-        if (!(a.GetArea() > GePrecision::kMinTol))
-            return false;
-        for (int i = 0; i < n; ++i)
-            for (int j = i + 1; j < n; ++j) {
-                AcGePoint3dArray pts;
-                a.GetBorderAt(i).IntersectWith(a.GetBorderAt(j), pts, GePrecision::kMinTol);
-                const bool nextTo = j == i + 1, prevTo = i == 0 && j == n - 1;
-                if (!nextTo && !prevTo) {
-                    if (pts.length() > 0 && n > 2)
-                        return false;
-                    continue;
-                }
-                for (const AcGePoint3d& p : pts) {
-                    const AcGePoint3d& e = a.GetBorderAt(i).GetEndPt();
-                    const AcGePoint3d& s = a.GetBorderAt(i).GetBeginPt();
-                    if (!((nextTo && std::hypot(p.x - e.x, p.y - e.y) <= tol) || (prevTo && std::hypot(p.x - s.x, p.y - s.y) <= tol)))
-                        return false;
-                }
-            }
-        return true;
-    };
+    auto reference = PairwiseLegal;
     std::mt19937 rng(4242);
     std::uniform_int_distribution<int> lattice(0, 4), count(3, 7), kind(0, 9);
     std::uniform_real_distribution<double> hair(-2e-6, 2e-6);
@@ -344,4 +348,48 @@ TEST(CGeArea, CheckLegalAgreesWithThePairwiseRuleOnRandomRings)
     }
     EXPECT_GT(legal, 200);
     EXPECT_GT(illegal, 200);
+}
+
+// Long rings (the pairs of borders are found by a sweep along x from 32
+// borders on) give the verdict of the pairwise rule: star-shaped rings of
+// 30 to 90 borders, simple by construction, some with arcs or far from the
+// origin, and the same rings with one vertex moved onto a non-adjacent one
+// (touching), two vertices swapped (crossing) or a spike folded back.
+TEST(CGeArea, CheckLegalOfLongRingsAgreesWithThePairwiseRule)
+{
+    std::mt19937 rng(977);
+    std::uniform_int_distribution<int> count(30, 90), kind(0, 5);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int legal = 0, illegal = 0;
+    for (int seed = 0; seed < 300; ++seed) {
+        const int n = count(rng);
+        const int k = kind(rng);
+        const double ox = k == 5 ? 3e6 : 0.0;
+        std::vector<AcGePoint3d> v;
+        for (int i = 0; i < n; ++i) {
+            const double ang = 2 * M_PI * (i + 0.2 + 0.6 * unit(rng)) / n;
+            const double r = 1000.0 * (0.5 + unit(rng));
+            v.emplace_back(ox + std::round(r * std::cos(ang)), std::round(r * std::sin(ang)), 0.0);
+        }
+        const size_t m = static_cast<size_t>(n);
+        const size_t at = static_cast<size_t>(n / 3);
+        if (k == 1)
+            v[at] = v[(at + m / 2) % m]; // touches a far vertex
+        else if (k == 2)
+            std::swap(v[at], v[(at + m / 3) % m]); // crossing borders
+        else if (k == 3)
+            v[at] = AcGePoint3d(v[at - 1].x + 0.4 * (v[at - 2].x - v[at - 1].x),
+                                v[at - 1].y + 0.4 * (v[at - 2].y - v[at - 1].y), 0.0); // folds back
+        CGeBorderArray bs;
+        for (size_t i = 0; i < m; ++i)
+            bs.Add(CGeBorder(v[i], v[(i + 1) % m], k == 4 && i % 3 == 0 ? 0.05 : 0.0));
+        const CGeArea a(bs);
+        for (double tol : {1e-6, 1.0}) {
+            const bool want = PairwiseLegal(a, tol);
+            ASSERT_EQ(want, a.CheckLegal(tol)) << "seed " << seed << ", kind " << k << ", tol " << tol;
+            (want ? legal : illegal)++;
+        }
+    }
+    EXPECT_GT(legal, 150);
+    EXPECT_GT(illegal, 150);
 }
