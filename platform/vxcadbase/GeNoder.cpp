@@ -565,7 +565,7 @@ bool GeNoder::Pass(const Options& opt, const std::vector<Piece>& in, const std::
         const GeCurve piece = PieceBetween(src.curve, ta, tb, nodes[static_cast<size_t>(na)], nodes[static_cast<size_t>(nb)]);
         // A line has length exactly when its ends differ.
         if (!piece.arc ? (piece.p0.x != piece.p1.x || piece.p0.y != piece.p1.y) : piece.Length() > 0.0)
-            out.emplace_back(na, nb, piece, src.source, src.t0 + ta * (src.t1 - src.t0), src.t0 + tb * (src.t1 - src.t0));
+            out.push_back(GeNodedEdge{na, nb, piece, src.source, src.t0 + ta * (src.t1 - src.t0), src.t0 + tb * (src.t1 - src.t0)});
     };
     out.clear();
     const bool keep = prevNodes && KeepsItsNodes(opt, in, *prevNodes, ev.size());
