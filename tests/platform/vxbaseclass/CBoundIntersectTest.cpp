@@ -130,7 +130,8 @@ TEST(CBoundIntersectTest, AgreesWithThePairwiseTestOnAMixedSet)
 
 // Sets of every layout the pair search meets: clustered points, boxes on one
 // line, many boxes as large as the whole set, one cloud far from the rest,
-// and boxes added with falling keys. Pairs and per-region lists must equal
+// boxes added with falling keys, and a few boxes over many cells of the grid
+// among small ones. Pairs and per-region lists must equal
 // the pairwise test's.
 TEST(CBoundIntersectTest, PairsAgreeWithThePairwiseTestOnEveryLayout)
 {
@@ -158,12 +159,19 @@ TEST(CBoundIntersectTest, PairsAgreeWithThePairwiseTestOnEveryLayout)
                 else
                     b.push_back({x * 1e-3, y * 1e-3, x * 1e-3 + 0.01, y * 1e-3 + 0.01});
                 break;
-            default: b.push_back({x, y, x + 30.0 * u(rng), y + 30.0 * u(rng)}); break;
+            case 4: b.push_back({x, y, x + 30.0 * u(rng), y + 30.0 * u(rng)}); break;
+            default: // a few boxes over many cells (the first, the last, some between) among small ones
+                if (i % 100 == 7 || i == 0 || i == 899)
+                    b.push_back({x - 800.0 - 200.0 * u(rng), y - 800.0 - 200.0 * u(rng), x + 800.0 + 200.0 * u(rng),
+                                 y + 800.0 + 200.0 * u(rng)});
+                else
+                    b.push_back({x, y, x + 6.0 * u(rng), y + 6.0 * u(rng)});
+                break;
             }
         }
         return b;
     };
-    for (int layout = 0; layout < 5; ++layout) {
+    for (int layout = 0; layout < 6; ++layout) {
         const std::vector<Box> boxes = make(layout);
         CBoundIntersect index;
         const bool falling = layout == 4;
