@@ -1,4 +1,5 @@
 #include "CBoundIntersect.h"
+#include "SortFew.h"
 
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
@@ -343,12 +344,7 @@ bool CBoundIntersect::GridPairs(std::vector<std::pair<int, int>>& pairs) const
         }
         // Falling by the later region; mostly a handful: those by insertion.
         const auto from = pairs.begin() + static_cast<std::ptrdiff_t>(mine);
-        if (pairs.end() - from > 16)
-            std::sort(from, pairs.end(), std::greater<std::pair<int, int>>());
-        else
-            for (auto k = from + (from != pairs.end()); k < pairs.end(); ++k)
-                for (auto m = k; m > from && m->second > (m - 1)->second; --m)
-                    std::iter_swap(m, m - 1);
+        VxSort::SortFew(from, pairs.end(), std::greater<std::pair<int, int>>());
     }
     std::reverse(pairs.begin() + static_cast<std::ptrdiff_t>(pairsBefore), pairs.end());
     return true;

@@ -3,6 +3,7 @@
 #include "GePrecision.h"
 #include "GeBox.h"
 #include "vxbaseclass/CBoundIntersect.h"
+#include "vxbaseclass/SortFew.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,26 +50,14 @@ private:
     std::vector<int> m_parent;
 };
 
-// Sorts [first, last) by less as std::sort does, the usual handful (at
-// most 16, where std::sort too sorts by insertion) by insertion in place.
-template <class It, class Less>
-void SortFew(It first, It last, Less less)
-{
-    if (last - first > 16) {
-        std::sort(first, last, less);
-        return;
-    }
-    for (It i = first + (first != last); i < last; ++i)
-        for (It j = i; j > first && less(*j, *(j - 1)); --j)
-            std::iter_swap(j, j - 1);
-}
+using VxSort::SortFew;
 
 // Puts items in the order of less, a strict order under which no two of
 // them are equal (so the result is the one of any sort). A stable bucket
 // pass by each key in turn, the last the most significant, each over as
 // many buckets as items between the key's extremes, leaves them in order
 // but within a bucket, provided less never puts an item with a greater key
-// first; insertion finishes. Keys the set is bucketed badly by cost time,
+// first; insertion finishes. Keys that bucket the items badly cost time,
 // never order: past a budget of moves a plain sort takes over.
 template <class Item, class Less, class... Keys>
 void SortThroughBuckets(std::vector<Item>& items, Less less, Keys... keys)
@@ -89,11 +78,15 @@ void SortThroughBuckets(std::vector<Item>& items, Less less, Keys... keys)
             hi = std::max(hi, v);
         }
         const double scale = static_cast<double>(n) / (hi - lo);
-        if (!(hi > lo) || !std::isfinite(scale))
+        if (!(hi > lo) || !std::isfinite(hi - lo) || !std::isfinite(scale))
             return; // one bucket: the order stays
         std::fill(start.get(), start.get() + n + 1, 0u);
+        const double lastBucket = static_cast<double>(n - 1);
         for (size_t i = 0; i < n; ++i) {
-            bucket[i] = static_cast<std::uint32_t>(std::min(n - 1, static_cast<size_t>((key(from[i]) - lo) * scale)));
+            // A key that is not a number goes to the first bucket; the
+            // insertion pass still puts it where less says.
+            const double at = (key(from[i]) - lo) * scale;
+            bucket[i] = at > 0.0 ? static_cast<std::uint32_t>(std::min(at, lastBucket)) : 0u;
             ++start[bucket[i] + 1];
         }
         for (size_t b = 0; b < n; ++b)

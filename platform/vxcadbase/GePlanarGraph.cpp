@@ -2,6 +2,7 @@
 
 #include "GePrecision.h"
 #include "GePredicates.h"
+#include "vxbaseclass/SortFew.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,17 +158,7 @@ void GePlanarGraph::SortAroundNode(int* list, size_t count, std::vector<Dir>& di
     // By angle, then by half-edge: a total order, so any sort gives the one
     // result; the few half-edges around a usual node sort by insertion.
     auto before = [](const Dir& x, const Dir& y) { return x.angle < y.angle || (x.angle == y.angle && x.h < y.h); };
-    if (dirs.size() <= 8) {
-        for (size_t i = 1; i < dirs.size(); ++i) {
-            const Dir x = dirs[i];
-            size_t j = i;
-            for (; j > 0 && before(x, dirs[j - 1]); --j)
-                dirs[j] = dirs[j - 1];
-            dirs[j] = x;
-        }
-    } else {
-        std::sort(dirs.begin(), dirs.end(), before);
-    }
+    VxSort::SortFew(dirs.begin(), dirs.end(), before);
     for (size_t i = 0; i < dirs.size(); ++i)
         list[i] = dirs[i].h;
     // Runs of the same tangent: by curvature, then exactly.
